@@ -1,0 +1,26 @@
+#include "TAboutBox.h"
+
+TAboutBox* AboutBox = nullptr;
+
+namespace {
+// Where the window opens on the screen.
+constexpr int kLeft = 465;
+constexpr int kTop = 362;
+} // namespace
+
+TAboutBox::TAboutBox() : TForm("TAboutBox") {
+    Build({{"Image1", &Image1},
+           {"ProductName", &ProductName},
+           {"Version", &Version},
+           {"LabelFeat", &LabelFeat},
+           {"Copyright", &Copyright},
+           {"Comments", &Comments},
+           {"LabelDisclaimer", &LabelDisclaimer},
+           {"Label1", &Label1},
+           {"OkButton", &OkButton}},
+          {{"OkButtonClick", [this](TObject* sender) { OkButtonClick(sender); }}}, kLeft, kTop);
+}
+
+void TAboutBox::OkButtonClick(TObject*) {
+    Hide();
+}

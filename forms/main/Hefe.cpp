@@ -1,0 +1,4 @@
+#include "THauptForm.h"
+
+void THauptForm::Hefe_Laden() {}
+void THauptForm::btHefeLadenClick(TObject*) {}

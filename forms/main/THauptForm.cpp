@@ -1,0 +1,125 @@
+#include "THauptForm.h"
+
+#include "about/TAboutBox.h"
+#include "application.h"
+
+THauptForm* HauptForm = nullptr;
+
+namespace {
+// Where the window opens on the screen.
+constexpr int kLeft = 682;
+constexpr int kTop = 214;
+} // namespace
+
+THauptForm::THauptForm() : TForm("THauptForm") {
+    Build({{"StatusBar", &StatusBar},
+           {"Notebook1", &Notebook1},
+           {"LabelAlkTolMin1", &LabelAlkTolMin1},
+           {"Label1", &Label1},
+           {"MainMenu1", &MainMenu1},
+           {"MenuItem1", &MenuItem1},
+           {"MenuItem2", &MenuItem2},
+           {"Page1", &Page1},
+           {"Bevel1", &Bevel1},
+           {"btHefeLaden", &btHefeLaden},
+           {"btBerechnen", &btBerechnen},
+           {"LabelHefe", &LabelHefe},
+           {"LabelAlkTolMin", &LabelAlkTolMin},
+           {"LabelAlkTolMax", &LabelAlkTolMax},
+           {"AlkTolMinEdit", &AlkTolMinEdit},
+           {"AlkTolMaxEdit", &AlkTolMaxEdit},
+           {"LabelMinOe", &LabelMinOe},
+           {"LabelMaxOe", &LabelMaxOe},
+           {"EditZuckermingl", &EditZuckermingl},
+           {"EditZuckermaxgl", &EditZuckermaxgl},
+           {"Panel1", &Panel1},
+           {"LabelTatsMostgewiht", &LabelTatsMostgewiht},
+           {"BrixEdit", &BrixEdit},
+           {"MostgewichtEdit", &MostgewichtEdit},
+           {"EditTatZuckerglMin", &EditTatZuckerglMin},
+           {"EditTatZuckerglMax", &EditTatZuckerglMax},
+           {"LabelBrix", &LabelBrix},
+           {"LabelOechsle", &LabelOechsle},
+           {"btBrix", &btBrix},
+           {"btOechsle", &btOechsle},
+           {"LabelNachzuckern", &LabelNachzuckern},
+           {"LabelRestsuessegl", &LabelRestsuessegl},
+           {"LabelDifferenz", &LabelDifferenz},
+           {"LabelMenge", &LabelMenge},
+           {"MengeEdit", &MengeEdit},
+           {"Editzuckermindiff", &Editzuckermindiff},
+           {"Editzuckermaxdiff", &Editzuckermaxdiff},
+           {"EditAufzuckerMin", &EditAufzuckerMin},
+           {"EditAufzuckerMax", &EditAufzuckerMax},
+           {"RestsuesseEdit", &RestsuesseEdit},
+           {"EditRestsuesseMengeMin", &EditRestsuesseMengeMin},
+           {"EditRestsuesseMengeMax", &EditRestsuesseMengeMax},
+           {"LabelZucker", &LabelZucker},
+           {"EditRestsuesseCyclamatMengeMin", &EditRestsuesseCyclamatMengeMin},
+           {"EditRestsuesseCyclamatMengeMax", &EditRestsuesseCyclamatMengeMax},
+           {"LabelCyclamat", &LabelCyclamat},
+           {"EditRestsuesseAspartamMengeMin", &EditRestsuesseAspartamMengeMin},
+           {"EditRestsuesseAspartamMengeMax", &EditRestsuesseAspartamMengeMax},
+           {"LabelAspartam", &LabelAspartam},
+           {"EditRestsuesseSaccharinMengeMin", &EditRestsuesseSaccharinMengeMin},
+           {"EditRestsuesseSaccharinMengeMax", &EditRestsuesseSaccharinMengeMax},
+           {"LabelSaccharin", &LabelSaccharin},
+           {"HefenDescr", &HefenDescr},
+           {"Panel2", &Panel2},
+           {"Panel3", &Panel3},
+           {"EditMinOe", &EditMinOe},
+           {"EditMaxOe", &EditMaxOe},
+           {"Page2", &Page2},
+           {"Image1", &Image1},
+           {"LabelSaeuregehalt", &LabelSaeuregehalt},
+           {"LabelAnsatzMenge", &LabelAnsatzMenge},
+           {"EditSaeureAnsatzMenge", &EditSaeureAnsatzMenge},
+           {"EditSaeureVorhanden", &EditSaeureVorhanden},
+           {"LabelGemesseneSaeure", &LabelGemesseneSaeure},
+           {"EditSaeureGewuenscht", &EditSaeureGewuenscht},
+           {"LabelSaeureGewuenscht", &LabelSaeureGewuenscht},
+           {"EditSauereDifferenz", &EditSauereDifferenz},
+           {"LabelSaureDiff", &LabelSaureDiff},
+           {"EditSauereDiffIns", &EditSauereDiffIns},
+           {"LabelSaeureDiffIns", &LabelSaeureDiffIns},
+           {"Panel4", &Panel4},
+           {"LabelSaeurehoch", &LabelSaeurehoch},
+           {"LabelMilchZitGemisch", &LabelMilchZitGemisch},
+           {"Label_ohne_Milchsaeure", &Label_ohne_Milchsaeure},
+           {"EditMilchSaeure80", &EditMilchSaeure80},
+           {"LabelMilchSaeure80", &LabelMilchSaeure80},
+           {"EditZitSaeure", &EditZitSaeure},
+           {"LabelZitSaeure", &LabelZitSaeure},
+           {"LabelAndereSaeure", &LabelAndereSaeure},
+           {"EditAndereSaeure", &EditAndereSaeure},
+           {"Panel5", &Panel5},
+           {"LabelSaeurerunter", &LabelSaeurerunter},
+           {"LabelCalciumcarbonatFaellung", &LabelCalciumcarbonatFaellung},
+           {"LabelCalziumcarbonat", &LabelCalziumcarbonat},
+           {"EditCalziumcarbonat", &EditCalziumcarbonat},
+           {"btSaeureWenigerBerechnen", &btSaeureWenigerBerechnen}},
+          {{"MenuItem1Click", [this](TObject* sender) { MenuItem1Click(sender); }},
+           {"MenuItem2Click", [this](TObject* sender) { MenuItem2Click(sender); }},
+           {"HauptFormActivate", [this](TObject* sender) { HauptFormActivate(sender); }},
+           {"btBerechnenClick", [this](TObject* sender) { btBerechnenClick(sender); }},
+           {"btBrixClick", [this](TObject* sender) { btBrixClick(sender); }},
+           {"btOechsleClick", [this](TObject* sender) { btOechsleClick(sender); }},
+           {"btHefeLadenClick", [this](TObject* sender) { btHefeLadenClick(sender); }},
+           {"btSaeureWenigerBerechnenClick",
+            [this](TObject* sender) { btSaeureWenigerBerechnenClick(sender); }}},
+          kLeft, kTop);
+
+    OpenDialogHefe.Title = "Open existing file";
+    OpenDialogHefe.DefaultExt = ".*.yea";
+    OpenDialogHefe.FileName = "Hefstammdateien";
+    OpenDialogHefe.Filter = "*.yea";
+    OpenDialogHefe.FilterIndex = 0;
+}
+
+void THauptForm::MenuItem1Click(TObject*) {
+    Application->Terminate();
+}
+
+void THauptForm::MenuItem2Click(TObject*) {
+    AboutBox->Show();
+}

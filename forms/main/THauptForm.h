@@ -1,0 +1,135 @@
+#pragma once
+// The main window: the yeast-and-enrichment page, the acid page, menu and status bar, with
+// every handler and calculation of the program.
+#include "form.h"
+#include "numbers/extended.h"
+#include "open_dialog.h"
+
+#include <string>
+
+class THauptForm : public TForm {
+  public:
+    THauptForm();
+
+    // Window
+    TStatusBar StatusBar;
+    TNotebook Notebook1;
+    TLabel LabelAlkTolMin1;
+    TLabel Label1;
+    TMainMenu MainMenu1;
+    TMenuItem MenuItem1;
+    TMenuItem MenuItem2;
+    TOpenDialog OpenDialogHefe;
+
+    // Page "Hefestamm & Anreicherung"
+    TPage Page1;
+    TBevel Bevel1;
+    TBitBtn btHefeLaden;
+    TButton btBerechnen;
+    TLabel LabelHefe;
+    TLabel LabelAlkTolMin;
+    TLabel LabelAlkTolMax;
+    TEdit AlkTolMinEdit;
+    TEdit AlkTolMaxEdit;
+    TLabel LabelMinOe;
+    TLabel LabelMaxOe;
+    TEdit EditZuckermingl;
+    TEdit EditZuckermaxgl;
+    TPanel Panel1;
+    TLabel LabelTatsMostgewiht;
+    TEdit BrixEdit;
+    TEdit MostgewichtEdit;
+    TEdit EditTatZuckerglMin;
+    TEdit EditTatZuckerglMax;
+    TLabel LabelBrix;
+    TLabel LabelOechsle;
+    TButton btBrix;
+    TButton btOechsle;
+    TLabel LabelNachzuckern;
+    TLabel LabelRestsuessegl;
+    TLabel LabelDifferenz;
+    TLabel LabelMenge;
+    TEdit MengeEdit;
+    TEdit Editzuckermindiff;
+    TEdit Editzuckermaxdiff;
+    TEdit EditAufzuckerMin;
+    TEdit EditAufzuckerMax;
+    TEdit RestsuesseEdit;
+    TEdit EditRestsuesseMengeMin;
+    TEdit EditRestsuesseMengeMax;
+    TLabel LabelZucker;
+    TEdit EditRestsuesseCyclamatMengeMin;
+    TEdit EditRestsuesseCyclamatMengeMax;
+    TLabel LabelCyclamat;
+    TEdit EditRestsuesseAspartamMengeMin;
+    TEdit EditRestsuesseAspartamMengeMax;
+    TLabel LabelAspartam;
+    TEdit EditRestsuesseSaccharinMengeMin;
+    TEdit EditRestsuesseSaccharinMengeMax;
+    TLabel LabelSaccharin;
+    TMemo HefenDescr;
+    TPanel Panel2;
+    TPanel Panel3;
+    TEdit EditMinOe;
+    TEdit EditMaxOe;
+
+    // Page "Säuregehalt"
+    TPage Page2;
+    TImage Image1;
+    TLabel LabelSaeuregehalt;
+    TLabel LabelAnsatzMenge;
+    TEdit EditSaeureAnsatzMenge;
+    TEdit EditSaeureVorhanden;
+    TLabel LabelGemesseneSaeure;
+    TEdit EditSaeureGewuenscht;
+    TLabel LabelSaeureGewuenscht;
+    TEdit EditSauereDifferenz;
+    TLabel LabelSaureDiff;
+    TEdit EditSauereDiffIns;
+    TLabel LabelSaeureDiffIns;
+    TPanel Panel4;
+    TLabel LabelSaeurehoch;
+    TLabel LabelMilchZitGemisch;
+    TLabel Label_ohne_Milchsaeure;
+    TEdit EditMilchSaeure80;
+    TLabel LabelMilchSaeure80;
+    TEdit EditZitSaeure;
+    TLabel LabelZitSaeure;
+    TLabel LabelAndereSaeure;
+    TEdit EditAndereSaeure;
+    TPanel Panel5;
+    TLabel LabelSaeurerunter;
+    TLabel LabelCalciumcarbonatFaellung;
+    TLabel LabelCalziumcarbonat;
+    TEdit EditCalziumcarbonat;
+    TButton btSaeureWenigerBerechnen;
+
+    // Menu
+    void MenuItem1Click(TObject* Sender);
+    void MenuItem2Click(TObject* Sender);
+
+    // Must-weight scales
+    double Oe2Brix(double Oe);
+    double Brix2Oe(double Brix);
+    double Oe2Gl(double Oe);
+    void BrixKmwOe(const std::string& Feld);
+    void HauptFormActivate(TObject* Sender);
+
+    // Enrichment and sweetening
+    void Berechnen();
+    void btBerechnenClick(TObject* Sender);
+    void btBrixClick(TObject* Sender);
+    void btOechsleClick(TObject* Sender);
+
+    // Yeast profiles
+    void Hefe_Laden();
+    void btHefeLadenClick(TObject* Sender);
+
+    // Acid adjustment
+    void SaeureDiffBerechnen();
+    void SaeureBerechnen();
+    void SaeureWenigerBerechnen();
+    void btSaeureWenigerBerechnenClick(TObject* Sender);
+};
+
+extern THauptForm* HauptForm;

@@ -1,0 +1,21 @@
+#include "variables.h"
+
+std::string Hefe_Name;
+std::string Hefe_Descr;
+
+double AlkTolMin = 0, AlkTolMax = 0;
+double MinOechsle_0 = 0, MaxOechsle_0 = 0;
+double ZuckerMinGl_0 = 0, ZuckerMaxGl_0 = 0;
+double ZuckerTatGl = 0;
+double ZuckerMinDiff = 0, ZuckerMaxDiff = 0;
+double AufzuckerMin = 0, AufzuckerMax = 0;
+double RestsuesseMengeMin = 0, RestsuesseMengeMax = 0;
+double RestsuesseCyclamatMengeMin = 0, RestsuesseCyclamatMengeMax = 0;
+double RestsuesseAspartamMengeMin = 0, RestsuesseAspartamMengeMax = 0;
+double RestsuesseSaccharinMengeMin = 0, RestsuesseSaccharinMengeMax = 0;
+
+double SaeureAnsatzMenge = 0, SaeureVorhanden = 0, SaeureGewuenscht = 0;
+double SaeureDiff = 0, SaeureDiffIns = 0;
+double MilchSaeure = 0;
+double CalziumCarbonat = 0;
+bool SaeureDiffVollstaendig = false;

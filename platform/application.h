@@ -1,0 +1,58 @@
+#pragma once
+// The application object: owns the windows, runs the event loop and reports every error that
+// escapes a handler.
+#include "form.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TApplication {
+  public:
+    // Connects to the display and installs the program's look. Exits with a message when
+    // there is no display.
+    void Initialize(int* argc, char*** argv);
+
+    // Creates a window of class T into `reference`; the first one created is the main window.
+    template <class T> void CreateForm(T*& reference) {
+        auto form = std::make_unique<T>();
+        reference = form.get();
+        if (mainForm_ == nullptr)
+            mainForm_ = form.get();
+        forms_.push_back(std::move(form));
+    }
+
+    // Shows the main window and dispatches events until Terminate.
+    void Run();
+    void Terminate();
+    bool Terminated() const { return terminated_; }
+    TForm* MainForm() const { return mainForm_; }
+    // The file name the program was started under, without folders and extension.
+    std::string Title() const;
+
+    // Runs an event handler; an error that leaves it goes to the error report.
+    void Dispatch(const std::function<void()>& handler);
+    // The same for the main window's activation. The activation that follows the closing of a
+    // report would, with the field still wrong, raise the same error again at once: that one
+    // repeat is not reported again.
+    void DispatchActivation(const std::function<void()>& handler);
+
+    // The default error report: "OK" goes on, "Cancel" or Escape ends the program at once.
+    void ShowException(const std::string& message);
+
+    // Ends the program and destroys its windows.
+    ~TApplication();
+
+  private:
+    void run(const std::function<void()>& handler, const std::optional<std::string>& repeat);
+
+    std::vector<std::unique_ptr<TForm>> forms_;
+    TForm* mainForm_ = nullptr;
+    bool terminated_ = false;
+    bool running_ = false;
+    std::optional<std::string> reportJustClosed_;
+};
+
+extern TApplication* Application;

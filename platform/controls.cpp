@@ -1,0 +1,78 @@
+#include "controls.h"
+
+#include "text_encoding.h"
+
+#include <stdexcept>
+
+void TControl::Attach(GObject* object, const std::string& name) {
+    if (!GTK_IS_WIDGET(object))
+        throw std::logic_error("layout object '" + name + "' is not a widget");
+    widget_ = GTK_WIDGET(object);
+    name_ = name;
+}
+
+std::string TEdit::Text() const {
+    return gtk_entry_get_text(GTK_ENTRY(widget_));
+}
+
+void TEdit::SetText(const std::string& text) {
+    gtk_entry_set_text(GTK_ENTRY(widget_), displayable(text).c_str());
+}
+
+void TEdit::SetFontColor(TColor color) {
+    fontColor_ = color;
+    GtkStyleContext* style = gtk_widget_get_style_context(widget_);
+    if (color == clRed)
+        gtk_style_context_add_class(style, "clRed");
+    else
+        gtk_style_context_remove_class(style, "clRed");
+}
+
+std::string TLabel::Caption() const {
+    return gtk_label_get_text(GTK_LABEL(widget_));
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    gtk_label_set_text(GTK_LABEL(widget_), displayable(caption).c_str());
+}
+
+std::string TMemo::Text() const {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget_));
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+    std::string result = text;
+    g_free(text);
+    return result;
+}
+
+void TMemo::SetText(const std::string& text) {
+    std::string shown = displayable(text);
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget_)), shown.data(),
+                             static_cast<gint>(shown.size()));
+}
+
+void TImage::Attach(GObject* object, const std::string& name) {
+    TControl::Attach(object, name);
+    GtkImage* image = GTK_IMAGE(widget_);
+    GdkPixbuf* picture = gtk_image_get_pixbuf(image);
+    int width = 0, height = 0;
+    gtk_widget_get_size_request(widget_, &width, &height);
+    if (picture == nullptr || width <= 0 || height <= 0)
+        return;
+    GdkPixbuf* stretched = gdk_pixbuf_scale_simple(picture, width, height, GDK_INTERP_BILINEAR);
+    gtk_image_set_from_pixbuf(image, stretched);
+    g_object_unref(stretched);
+}
+
+void TStatusBar::SetSimpleText(const std::string& text) {
+    simpleText_ = text;
+    GtkStatusbar* bar = GTK_STATUSBAR(widget_);
+    guint context = gtk_statusbar_get_context_id(bar, "simple");
+    gtk_statusbar_remove_all(bar, context);
+    gtk_statusbar_push(bar, context, displayable(text).c_str());
+}
+
+int TNotebook::PageIndex() const {
+    return gtk_notebook_get_current_page(GTK_NOTEBOOK(widget_));
+}

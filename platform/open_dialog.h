@@ -1,0 +1,31 @@
+#pragma once
+// The file-open dialog: modal, lists folders and files, accepts any name, and remembers the
+// last confirmed file between uses.
+#include "controls.h"
+
+#include <string>
+
+class TOpenDialog : public TObject {
+  public:
+    std::string Title;
+    std::string DefaultExt;
+    // The name in the entry when the dialog opens; after "OK" the confirmed full path.
+    std::string FileName;
+    // Pairs of description and pattern separated by "|"; a text without a pattern shows every
+    // file.
+    std::string Filter;
+    int FilterIndex = 0;
+
+    // Shows the dialog; true when the user confirmed a name.
+    bool Execute(GtkWindow* parent);
+
+    // The folder the dialog opens in: the last confirmed file's, at first the working folder.
+    std::string StartFolder() const;
+
+    // The confirmed name completed as the program expects: a name without extension that
+    // does not exist gets DefaultExt appended.
+    std::string Completed(const std::string& path) const;
+
+  private:
+    std::string folder_;
+};

@@ -1,0 +1,33 @@
+#include "theme.h"
+
+#include <gtk/gtk.h>
+
+namespace {
+
+// The default theme pads widgets for larger boxes than the windows declare (an entry would
+// ask for 34 px where the layout gives 23); these rules let every declared size hold.
+constexpr const char* kCss = R"css(
+* { font-family: "DejaVu Sans Condensed", "DejaVu Sans"; font-size: 9pt; }
+entry { min-height: 0; padding: 0 3px; }
+button { min-height: 0; min-width: 0; padding: 0 4px; }
+menubar { min-height: 0; padding: 0; }
+menubar > menuitem { min-height: 0; padding: 4px 8px; }
+statusbar { min-height: 0; margin: 0; padding: 0 6px; }
+notebook > header > tabs > tab { min-height: 0; padding: 5px 10px; }
+notebook > header.top > tabs { margin-top: 0; margin-bottom: 0; }
+.clRed { color: #ff0000; }
+.clNavy { background-color: #000080; }
+frame.bevel > border { border-style: solid; border-width: 1px;
+    border-color: #9a9996 #ffffff #ffffff #9a9996; }
+)css";
+
+} // namespace
+
+void installTheme() {
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, kCss, -1, nullptr);
+    gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
+                                              GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// The program's look: every widget keeps its declared size and a font that fits the boxes.
+void installTheme();
