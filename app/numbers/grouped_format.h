@@ -1,0 +1,6 @@
+#pragma once
+// The grouped two-decimal format: "#,##0.00" with "," between groups of three integer
+// digits, e.g. "12,345,678.90"; from a magnitude of 1E36 on "1.0000000000000000E+0036".
+#include <string>
+
+std::string formatGrouped(double value);

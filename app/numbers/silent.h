@@ -1,0 +1,11 @@
+#pragma once
+// The silent catch-all: the first error ends the body; what it wrote before stays,
+// nothing is reported and the program goes on.
+#include <utility>
+
+template <class Body> void silently(Body&& body) {
+    try {
+        std::forward<Body>(body)();
+    } catch (...) {
+    }
+}
