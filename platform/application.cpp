@@ -76,8 +76,14 @@ void TApplication::run(const std::function<void()>& handler,
 }
 
 void TApplication::ShowException(const std::string& message) {
-    GtkWindow* parent = mainForm_ ? mainForm_->Window() : nullptr;
-    if (showErrorReport(parent, Title(), message) == ReportChoice::Cancel)
+    ReportChoice choice;
+    if (reporter_) {
+        choice = reporter_(message);
+    } else {
+        GtkWindow* parent = mainForm_ ? mainForm_->Window() : nullptr;
+        choice = showErrorReport(parent, Title(), message);
+    }
+    if (choice == ReportChoice::Cancel)
         std::exit(0);
     reportJustClosed_ = message;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The application object: owns the windows, runs the event loop and reports every error that
 // escapes a handler.
+#include "error_report.h"
 #include "form.h"
 
 #include <functional>
@@ -42,6 +43,10 @@ class TApplication {
     // The default error report: "OK" goes on, "Cancel" or Escape ends the program at once.
     void ShowException(const std::string& message);
 
+    // Who shows the report; tests put a recorder here.
+    using Reporter = std::function<ReportChoice(const std::string& message)>;
+    void SetReporter(Reporter reporter) { reporter_ = std::move(reporter); }
+
     // Ends the program and destroys its windows.
     ~TApplication();
 
@@ -53,6 +58,7 @@ class TApplication {
     bool terminated_ = false;
     bool running_ = false;
     std::optional<std::string> reportJustClosed_;
+    Reporter reporter_;
 };
 
 extern TApplication* Application;

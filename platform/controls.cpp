@@ -65,12 +65,14 @@ void TImage::Attach(GObject* object, const std::string& name) {
     g_object_unref(stretched);
 }
 
+void TStatusBar::Attach(GObject* object, const std::string& name) {
+    TControl::Attach(object, name);
+    atk_object_set_role(gtk_widget_get_accessible(widget_), ATK_ROLE_STATUSBAR);
+}
+
 void TStatusBar::SetSimpleText(const std::string& text) {
     simpleText_ = text;
-    GtkStatusbar* bar = GTK_STATUSBAR(widget_);
-    guint context = gtk_statusbar_get_context_id(bar, "simple");
-    gtk_statusbar_remove_all(bar, context);
-    gtk_statusbar_push(bar, context, displayable(text).c_str());
+    gtk_label_set_text(GTK_LABEL(widget_), displayable(text).c_str());
 }
 
 int TNotebook::PageIndex() const {

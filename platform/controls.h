@@ -65,8 +65,10 @@ class TImage : public TControl {
     void Attach(GObject* object, const std::string& name) override;
 };
 
+// One simple text along the bottom edge of the window.
 class TStatusBar : public TControl {
   public:
+    void Attach(GObject* object, const std::string& name) override;
     std::string SimpleText() const { return simpleText_; }
     void SetSimpleText(const std::string& text);
 

@@ -123,7 +123,7 @@ void TForm::labelEverything() {
         const char* id = gtk_buildable_get_name(GTK_BUILDABLE(item->data));
         if (id != nullptr && g_str_has_prefix(id, "___") == FALSE)
             atk_object_set_accessible_id(gtk_widget_get_accessible(GTK_WIDGET(item->data)), id);
-        if (GTK_IS_FIXED(item->data))
+        if (GTK_IS_FIXED(item->data) || GTK_IS_LAYOUT(item->data))
             followDeclaredTabOrder(GTK_CONTAINER(item->data));
     }
     g_slist_free(objects);

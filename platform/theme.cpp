@@ -12,8 +12,9 @@ entry { min-height: 0; padding: 0 3px; }
 button { min-height: 0; min-width: 0; padding: 0 4px; }
 menubar { min-height: 0; padding: 0; }
 menubar > menuitem { min-height: 0; padding: 4px 8px; }
-statusbar { min-height: 0; margin: 0; padding: 0 6px; }
-notebook > header > tabs > tab { min-height: 0; padding: 5px 10px; }
+.statusbar { padding: 2px 6px 0 6px; border-top: 1px solid #d5d0cc; }
+notebook.frame { border-width: 2px; }
+notebook > header > tabs > tab { min-height: 0; padding: 4px 10px; }
 notebook > header.top > tabs { margin-top: 0; margin-bottom: 0; }
 .clRed { color: #ff0000; }
 .clNavy { background-color: #000080; }

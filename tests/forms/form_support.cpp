@@ -1,0 +1,29 @@
+#include "form_support.h"
+
+void settle() {
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
+}
+
+void showPage(int page) {
+    HauptForm->Show();
+    gtk_notebook_set_current_page(GTK_NOTEBOOK(HauptForm->Notebook1.Handle()), page);
+    for (int round = 0; round < 200; ++round) {
+        settle();
+        GtkWidget* pageWidget = page == 0 ? HauptForm->Page1.Handle() : HauptForm->Page2.Handle();
+        if (gtk_widget_get_mapped(pageWidget) && gtk_widget_get_allocated_width(pageWidget) > 1)
+            return;
+        g_usleep(5000);
+    }
+}
+
+ReportCatcher::ReportCatcher() {
+    Application->SetReporter([this](const std::string& message) {
+        messages.push_back(message);
+        return ReportChoice::Ok;
+    });
+}
+
+ReportCatcher::~ReportCatcher() {
+    Application->SetReporter(nullptr);
+}

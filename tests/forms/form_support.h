@@ -1,0 +1,20 @@
+#pragma once
+// Shared by the form tests: both windows exist once for the whole run, as in the program.
+#include "THauptForm.h"
+#include "about/TAboutBox.h"
+#include "application.h"
+
+#include <gtk/gtk.h>
+
+// Runs the main loop until nothing is pending, so that shows, hides and allocations land.
+void settle();
+
+// Shows the main window with the given page selected and waits until it is laid out.
+void showPage(int page);
+
+// Captures the default error report instead of showing it: the messages it would have shown.
+struct ReportCatcher {
+    ReportCatcher();
+    ~ReportCatcher();
+    std::vector<std::string> messages;
+};
