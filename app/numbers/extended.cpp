@@ -7,12 +7,13 @@
 double toDouble(Extended value) {
     if (std::isnan(value))
         throw InvalidOpError();
-    const double rounded = static_cast<double>(value);
-    // Values just above the largest double still round down to it; only a true
-    // overflow turns into an infinity here.
-    if (std::isinf(rounded))
+    // Halfway between the largest double and the next power of two: from here on the
+    // value rounds beyond the double range (the tie goes to the even 2^1024). Checked
+    // before converting, since converting an out-of-range value is undefined.
+    constexpr Extended firstOverflowing = 0x1.fffffffffffff8p1023L;
+    if (std::fabs(value) >= firstOverflowing)
         throw OverflowError();
-    return rounded;
+    return static_cast<double>(value);
 }
 
 Extended checked(Extended value) {

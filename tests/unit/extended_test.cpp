@@ -20,6 +20,14 @@ TEST(ToDouble, JustAboveTheLargestDoubleStillRoundsDown) {
     const Extended slightlyMore = static_cast<Extended>(DBL_MAX) * (1.0L + 0x1p-60L);
     EXPECT_EQ(toDouble(slightlyMore), DBL_MAX);
     EXPECT_EQ(toDouble(-slightlyMore), -DBL_MAX);
+    // One extended step below the halfway point to 2^1024.
+    EXPECT_EQ(toDouble(0xf.ffffffffffffbffp1020L), DBL_MAX);
+}
+
+TEST(ToDouble, HalfwayAboveTheLargestDoubleOverflows) {
+    // A tie rounds to the even neighbour, which is 2^1024: beyond the range.
+    EXPECT_THROW(toDouble(0x1.fffffffffffff8p1023L), OverflowError);
+    EXPECT_THROW(toDouble(-0x1.fffffffffffff8p1023L), OverflowError);
 }
 
 TEST(ToDouble, BeyondTheDoubleRangeOverflows) {
