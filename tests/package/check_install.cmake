@@ -1,0 +1,24 @@
+# Installs the build into a scratch folder and checks that every file a desktop needs is there.
+set(prefix ${BUILD_DIR}/install-check)
+file(REMOVE_RECURSE ${prefix})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+    RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+    message(FATAL_ERROR "cmake --install failed: ${result}")
+endif()
+foreach(path
+        bin/kelmora
+        share/applications/de.kelmora.Kelmora.desktop
+        share/metainfo/de.kelmora.Kelmora.metainfo.xml
+        share/icons/hicolor/scalable/apps/kelmora.svg
+        share/icons/hicolor/48x48/apps/kelmora.png
+        share/icons/hicolor/128x128/apps/kelmora.png
+        share/doc/kelmora/LICENSE)
+    if(NOT EXISTS ${prefix}/${path})
+        message(FATAL_ERROR "missing after install: ${path}")
+    endif()
+endforeach()
+file(GLOB examples ${prefix}/share/kelmora/examples/*.yea)
+if(NOT examples)
+    message(FATAL_ERROR "no sample yeast profiles installed")
+endif()
