@@ -12,4 +12,4 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # GTK keeps caches for the life of the process; leaks are looked for by the valgrind run.
 (cd "$root/build-sanitize" &&
     ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
-        ctest --output-on-failure -R '^(unit|form)')
+        ctest --output-on-failure -L '^(unit|form)$')
