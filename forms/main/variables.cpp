@@ -18,4 +18,4 @@ double SaeureAnsatzMenge = 0, SaeureVorhanden = 0, SaeureGewuenscht = 0;
 double SaeureDiff = 0, SaeureDiffIns = 0;
 double MilchSaeure = 0;
 double CalziumCarbonat = 0;
-bool SaeureDiffVollstaendig = false;
+bool SaeureDiffNeu = false, SaeureDiffVollstaendig = false;

@@ -24,5 +24,6 @@ extern double SaeureAnsatzMenge, SaeureVorhanden, SaeureGewuenscht;
 extern double SaeureDiff, SaeureDiffIns;
 extern double MilchSaeure;
 extern double CalziumCarbonat;
-// True when the last SaeureDiffBerechnen read all three inputs.
-extern bool SaeureDiffVollstaendig;
+// How far the last SaeureDiffBerechnen got: SaeureDiff formed from that press's inputs,
+// and SaeureDiffIns as well.
+extern bool SaeureDiffNeu, SaeureDiffVollstaendig;
