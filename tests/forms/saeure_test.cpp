@@ -11,7 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -160,6 +160,10 @@ const OnePress kOnePress[] = {
     {"number_forms", {" 1e1", "+6.", "8e0"}, {"2", "20", "25", "0", "20", "0"}, 2, 20, 25, 0},
 };
 
+void PrintTo(const OnePress& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SaeureOnePress : public Saeure, public testing::WithParamInterface<OnePress> {};
 
 TEST_P(SaeureOnePress, ShowsAndKeeps) {
@@ -267,6 +271,10 @@ const Sequence kSequences[] = {
      40},
 };
 
+void PrintTo(const Sequence& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SaeureSequence : public Saeure, public testing::WithParamInterface<Sequence> {};
 
 TEST_P(SaeureSequence, LastPressShowsAndKeeps) {
@@ -342,6 +350,10 @@ const Overflow kOverflows[] = {
      0,
      {"Floating point overflow"}},
 };
+
+void PrintTo(const Overflow& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaeureOverflow : public Saeure, public testing::WithParamInterface<Overflow> {};
 
