@@ -10,7 +10,8 @@ probe="$build/bench/startup_probe"
 
 if [ -z "${KELMORA_BENCH_DISPLAY:-}" ]; then
     export KELMORA_BENCH_DISPLAY=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$rounds"
+    # A session bus as on a desktop, so that neither program starts one of its own.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$build" "$rounds"
 fi
 
 cd "$root"
