@@ -1,0 +1,84 @@
+// Long use in one process: 10,000 presses of each "Berechnen" and 1,000 yeast profile loads,
+// with the window shown and redrawn. Prints resident and peak memory at the start and the end;
+// a leak shows as growth. Run under a display: xvfb-run -a build/bench/soak [PROFILE.yea]
+#include "Hefe.h"
+#include "THauptForm.h"
+#include "about/TAboutBox.h"
+#include "application.h"
+#include "layouts.h"
+#include "variables.h"
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+long residentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0)
+            return std::stol(line.substr(6));
+    return -1;
+}
+
+long peakKiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+void settle() {
+    while (gtk_events_pending())
+        gtk_main_iteration_do(FALSE);
+}
+
+void report(const char* when) {
+    std::printf("%s: resident %ld KiB, peak %ld KiB\n", when, residentKiB(), peakKiB());
+}
+
+void pressBoth() {
+    Application->Dispatch([] { HauptForm->btBerechnenClick(nullptr); });
+    Application->Dispatch([] { HauptForm->btSaeureWenigerBerechnenClick(nullptr); });
+    settle();
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::string profile = argc > 1 ? argv[1] : KELMORA_SOAK_PROFILE;
+    kelmora_register_resource();
+    TApplication application;
+    Application = &application;
+    application.Initialize(&argc, &argv);
+    application.CreateForm(HauptForm);
+    application.CreateForm(AboutBox);
+    HauptForm->Show();
+    HauptForm->EditSaeureVorhanden.SetText("6");
+    HauptForm->EditSaeureGewuenscht.SetText("8");
+    HauptForm->RestsuesseEdit.SetText("10");
+
+    // Warm up, so that caches the toolkit fills once do not count as growth.
+    for (int i = 0; i < 200; ++i)
+        pressBoth();
+    HefeDateiLesen(*HauptForm, profile);
+    settle();
+    report("start");
+
+    for (int i = 0; i < 10000; ++i)
+        pressBoth();
+    report("after 10,000 presses of each Berechnen");
+    // "Hefestamm laden" with the dialog confirmed at once: Hefe_Laden's steps after the dialog.
+    for (int i = 0; i < 1000; ++i) {
+        Hefe_Descr.clear();
+        HefeDateiLesen(*HauptForm, profile);
+        Application->Dispatch([] { HauptForm->Berechnen(); });
+        settle();
+    }
+    report("end");
+    std::printf("loaded: %s (%s, %s)\n", HauptForm->LabelHefe.Caption().c_str(),
+                HauptForm->AlkTolMinEdit.Text().c_str(), HauptForm->AlkTolMaxEdit.Text().c_str());
+    return 0;
+}
