@@ -1,0 +1,266 @@
+// The must-weight scales: Oechsle and Brix converted both ways, the sugar content of a must
+// weight, and the activation of the main window that refreshes the Brix field and the status
+// bar, including how an unreadable Oechsle field is reported without a report loop.
+#include "form_support.h"
+#include "numbers/errors.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Puts back what the program starts with, so that other tests see the declared start texts.
+void startState() {
+    HauptForm->MostgewichtEdit.SetText("50");
+    HauptForm->BrixEdit.SetText("0");
+    HauptForm->StatusBar.SetSimpleText("");
+}
+
+// As the event loop runs the activation and the clicks: an error goes to the report.
+void activate() {
+    Application->DispatchActivation([] { HauptForm->HauptFormActivate(HauptForm); });
+}
+
+void convert(const std::string& feld) {
+    Application->Dispatch([&feld] { HauptForm->BrixKmwOe(feld); });
+}
+
+class Mostgewicht : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { showPage(0); }
+    void SetUp() override {
+        startState();
+        // Any event other than an activation ends the grace after a report: no test inherits
+        // the report of the one before.
+        Application->Dispatch([] {});
+    }
+    void TearDown() override { startState(); }
+    ReportCatcher reports;
+};
+
+// ---- Conversions between the two fields ---------------------------------------------------
+
+struct Conversion {
+    const char* feld; // which field holds the source value
+    const char* source;
+    const char* target;
+};
+
+std::ostream& operator<<(std::ostream& out, const Conversion& c) {
+    return out << c.feld << " " << c.source;
+}
+
+class Conversions : public Mostgewicht, public testing::WithParamInterface<Conversion> {};
+
+TEST_P(Conversions, WritesTheOtherFieldInTheGeneralFormat) {
+    const Conversion& c = GetParam();
+    const bool fromOechsle = std::string(c.feld) == "Oe";
+    TEdit& source = fromOechsle ? HauptForm->MostgewichtEdit : HauptForm->BrixEdit;
+    TEdit& target = fromOechsle ? HauptForm->BrixEdit : HauptForm->MostgewichtEdit;
+    source.SetText(c.source);
+    target.SetText("unchanged");
+
+    convert(c.feld);
+
+    EXPECT_EQ(target.Text(), c.target);
+    EXPECT_EQ(source.Text(), c.source);
+    EXPECT_TRUE(reports.messages.empty());
+}
+
+// Computed in extended precision with extended constants: plain double arithmetic would give
+// "1.1183164184350423" for Oechsle 0.
+INSTANTIATE_TEST_SUITE_P(MustWeight, Conversions,
+                         testing::Values(Conversion{"Oe", "50", "12.102016607354686"},
+                                         Conversion{"Brix", "20", "85.953199999999995"},
+                                         Conversion{"Brix", "12.102016607354686",
+                                                    "50.000000000000007"},
+                                         Conversion{"Oe", "85.953199999999995", "20"},
+                                         Conversion{"Oe", "0", "1.1183164184350425"},
+                                         Conversion{"Brix", "0", "-5.0907999999999998"},
+                                         Conversion{"Oe", "-10", "-1.0784236193488863"},
+                                         Conversion{"Oe", "  +7.5e1", "17.593866701814509"}));
+
+TEST_F(Mostgewicht, ConversionsWithoutTheWindow) {
+    EXPECT_EQ(HauptForm->Oe2Brix(0), 1.1183164184350425);
+    EXPECT_EQ(HauptForm->Oe2Brix(50), 12.102016607354686);
+    EXPECT_EQ(HauptForm->Brix2Oe(20), 85.953199999999995);
+    EXPECT_EQ(HauptForm->Brix2Oe(0), -5.0907999999999998);
+}
+
+// ---- Sugar content -------------------------------------------------------------------------
+
+struct Sugar {
+    double oechsle;
+    double grams;
+};
+
+class SugarContent : public Mostgewicht, public testing::WithParamInterface<Sugar> {};
+
+TEST_P(SugarContent, GramsPerLitreToTheLastDigit) {
+    EXPECT_EQ(HauptForm->Oe2Gl(GetParam().oechsle), GetParam().grams);
+}
+
+// 94.8 is the must weight a tolerance of 12 vol% needs; a must weight of 0 still has sugar.
+INSTANTIATE_TEST_SUITE_P(MustWeight, SugarContent,
+                         testing::Values(Sugar{0, 11.236316027849448},
+                                         Sugar{50, 127.24466532704598},
+                                         Sugar{70, 176.51927678891855},
+                                         Sugar{94.8, 239.89843625624522}));
+
+TEST_F(Mostgewicht, SugarContentBeyondTheDoubleRangeOverflows) {
+    EXPECT_THROW(HauptForm->Oe2Gl(1e308), OverflowError);
+}
+
+// ---- Which field names convert -------------------------------------------------------------
+
+class OtherNames : public Mostgewicht, public testing::WithParamInterface<const char*> {};
+
+// Both fields hold unreadable texts: had either been read, an error would have been reported.
+TEST_P(OtherNames, ReadAndWriteNothing) {
+    HauptForm->MostgewichtEdit.SetText("x50");
+    HauptForm->BrixEdit.SetText("x20");
+
+    convert(GetParam());
+
+    EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "x50");
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "x20");
+    EXPECT_TRUE(reports.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MustWeight, OtherNames,
+                         testing::Values("oe", "BRIX", "KMW", "", "Oe ", "Brix2"));
+
+// ---- Conversion errors go to the report ----------------------------------------------------
+
+struct Failure {
+    const char* feld;
+    const char* source;
+    const char* message;
+};
+
+std::ostream& operator<<(std::ostream& out, const Failure& f) {
+    return out << f.feld << " '" << f.source << "'";
+}
+
+class ConversionErrors : public Mostgewicht, public testing::WithParamInterface<Failure> {};
+
+TEST_P(ConversionErrors, AreReportedAndTheOtherFieldKeepsItsText) {
+    const Failure& f = GetParam();
+    const bool fromOechsle = std::string(f.feld) == "Oe";
+    TEdit& source = fromOechsle ? HauptForm->MostgewichtEdit : HauptForm->BrixEdit;
+    TEdit& target = fromOechsle ? HauptForm->BrixEdit : HauptForm->MostgewichtEdit;
+    source.SetText(f.source);
+    target.SetText("33");
+
+    convert(f.feld);
+
+    EXPECT_EQ(reports.messages, std::vector<std::string>{f.message});
+    EXPECT_EQ(target.Text(), "33");
+    EXPECT_EQ(source.Text(), f.source);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MustWeight, ConversionErrors,
+    testing::Values(Failure{"Oe", "abc", "\"abc\" is an invalid float"},
+                    Failure{"Oe", "", "\"\" is an invalid float"},
+                    Failure{"Oe", "12,5", "\"12,5\" is an invalid float"},
+                    Failure{"Oe", "50 ", "\"50 \" is an invalid float"},
+                    Failure{"Oe", "1e400", "Floating point overflow"},
+                    Failure{"Brix", "zwanzig", "\"zwanzig\" is an invalid float"},
+                    // Readable, but its Oechsle value lies beyond the range of a double.
+                    Failure{"Brix", "4e307", "Floating point overflow"}));
+
+// ---- Activation of the main window ---------------------------------------------------------
+
+TEST_F(Mostgewicht, ActivationRefreshesBrixAndShowsTheVersion) {
+    ASSERT_EQ(HauptForm->StatusBar.SimpleText(), "");
+
+    activate();
+
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "12.102016607354686");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "Version 0.94 Linux");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), AboutBox->Version.Caption());
+    EXPECT_TRUE(reports.messages.empty());
+}
+
+TEST_F(Mostgewicht, ActivationReplacesATypedBrixValueThatWasNotApplied) {
+    HauptForm->BrixEdit.SetText("30");
+    HauptForm->StatusBar.SetSimpleText("overwritten");
+
+    activate();
+
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "12.102016607354686");
+    EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "50");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "Version 0.94 Linux");
+}
+
+TEST_F(Mostgewicht, ActivationDoesNotCalculateThePage) {
+    HauptForm->EditTatZuckerglMin.SetText("untouched");
+
+    activate();
+
+    EXPECT_EQ(HauptForm->EditTatZuckerglMin.Text(), "untouched");
+    HauptForm->EditTatZuckerglMin.SetText("0");
+}
+
+TEST_F(Mostgewicht, FailedActivationKeepsBrixAndStatusBar) {
+    HauptForm->MostgewichtEdit.SetText("");
+    HauptForm->BrixEdit.SetText("7");
+    HauptForm->StatusBar.SetSimpleText("before");
+
+    activate();
+
+    EXPECT_EQ(reports.messages, std::vector<std::string>{"\"\" is an invalid float"});
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "7");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "before");
+}
+
+// Closing the report activates the main window again; with the field still wrong that
+// activation fails the same way and must not bring the report back.
+TEST_F(Mostgewicht, TheActivationAfterAReportDoesNotRepeatIt) {
+    HauptForm->MostgewichtEdit.SetText("abc");
+
+    activate(); // the user comes back to the window: reported
+    activate(); // the report has just closed: the same error again, not reported
+    EXPECT_EQ(reports.messages, std::vector<std::string>{"\"abc\" is an invalid float"});
+
+    activate(); // the user comes back later: reported again
+    EXPECT_EQ(reports.messages.size(), 2u);
+}
+
+TEST_F(Mostgewicht, ADifferentErrorAfterAReportIsReported) {
+    HauptForm->MostgewichtEdit.SetText("abc");
+    activate();
+    HauptForm->MostgewichtEdit.SetText("1e400");
+    activate();
+
+    EXPECT_EQ(reports.messages,
+              (std::vector<std::string>{"\"abc\" is an invalid float", "Floating point overflow"}));
+}
+
+TEST_F(Mostgewicht, AClickAfterAReportIsReportedEvenWithTheSameError) {
+    HauptForm->MostgewichtEdit.SetText("abc");
+    activate();
+    Application->Dispatch([] { HauptForm->btOechsleClick(&HauptForm->btOechsle); });
+
+    EXPECT_EQ(reports.messages.size(), 2u);
+}
+
+TEST_F(Mostgewicht, AfterCorrectingTheFieldTheActivationRefreshesAgain) {
+    HauptForm->MostgewichtEdit.SetText("abc");
+    HauptForm->BrixEdit.SetText("7");
+    activate();
+    ASSERT_EQ(reports.messages.size(), 1u);
+
+    HauptForm->MostgewichtEdit.SetText("0");
+    activate();
+
+    EXPECT_EQ(reports.messages.size(), 1u);
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "1.1183164184350425");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "Version 0.94 Linux");
+}
+
+} // namespace
