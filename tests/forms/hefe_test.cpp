@@ -554,3 +554,63 @@ INSTANTIATE_TEST_SUITE_P(Names, CompletesName, testing::ValuesIn(kCompletions),
                          [](const auto& info) { return std::string(info.param.title); });
 
 } // namespace
+
+namespace {
+
+// The sample profiles shipped with the program.
+const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../examples";
+
+struct Example {
+    const char* file;
+    Profile page; // the description is checked apart
+};
+
+class ShippedExample : public HefeTest, public testing::WithParamInterface<Example> {};
+
+TEST_P(ShippedExample, LoadsCompletely) {
+    const Example& e = GetParam();
+    const std::string path = (kExamples / e.file).string();
+    HefeDateiLesen(*HauptForm, path);
+    const Profile page = shown();
+    EXPECT_EQ(page.name, e.page.name);
+    EXPECT_EQ(page.min, e.page.min);
+    EXPECT_EQ(page.max, e.page.max);
+
+    // Each description line after the first begins with a blank, so that no two words run
+    // together when the lines are joined; no line ends with one, so no blank is doubled.
+    std::ifstream in(path, std::ios::binary);
+    std::string line, joined;
+    for (int number = 1; std::getline(in, line); ++number) {
+        EXPECT_EQ(line.find('\r'), std::string::npos) << e.file << " line " << number;
+        if (number < 4)
+            continue;
+        EXPECT_EQ(line.front() == ' ', number > 4) << e.file << " line " << number;
+        EXPECT_NE(line.back(), ' ') << e.file << " line " << number;
+        joined += line;
+    }
+    EXPECT_GT(joined.size(), 40u);
+    EXPECT_EQ(page.descr, joined);
+}
+
+const Example kShipped[] = {
+    {"reinzuchthefe_allgemein.yea", {"Reinzuchthefe allgemein", "12", "14", ""}},
+    {"weissweinhefe_steinberg.yea", {"Weißweinhefe Typ Steinberg", "12", "14", ""}},
+    {"portweinhefe.yea", {"Portweinhefe", "15", "18", ""}},
+    {"sherryhefe.yea", {"Sherryhefe", "15.5", "17", ""}},
+    {"champagnerhefe.yea", {"Champagnerhefe", "16", "18", ""}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample, testing::ValuesIn(kShipped),
+                         [](const auto& info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
+
+TEST(ShippedExamples, AreAllListed) {
+    std::size_t count = 0;
+    for (const auto& entry : fs::directory_iterator(kExamples))
+        count += entry.path().extension() == ".yea";
+    EXPECT_EQ(count, std::size(kShipped));
+}
+
+} // namespace
