@@ -75,6 +75,31 @@ void TStatusBar::SetSimpleText(const std::string& text) {
     gtk_label_set_text(GTK_LABEL(widget_), displayable(text).c_str());
 }
 
+namespace {
+
+// GTK's menu bar takes a release within half a second of the press as "keep the menu open",
+// so an entry without a sub-menu would need a slow press or a second click. A release over
+// the entry activates it at once.
+gboolean releaseOverEntry(GtkWidget* item, GdkEventButton* event, gpointer) {
+    GtkWidget* bar = gtk_widget_get_parent(item);
+    if (event->button != GDK_BUTTON_PRIMARY || !GTK_IS_MENU_BAR(bar) ||
+        gtk_menu_item_get_submenu(GTK_MENU_ITEM(item)) != nullptr)
+        return FALSE;
+    if (event->x < 0 || event->y < 0 || event->x >= gtk_widget_get_allocated_width(item) ||
+        event->y >= gtk_widget_get_allocated_height(item))
+        return FALSE;
+    gtk_menu_shell_deactivate(GTK_MENU_SHELL(bar));
+    gtk_menu_item_activate(GTK_MENU_ITEM(item));
+    return TRUE;
+}
+
+} // namespace
+
+void TMenuItem::Attach(GObject* object, const std::string& name) {
+    TControl::Attach(object, name);
+    g_signal_connect(widget_, "button-release-event", G_CALLBACK(releaseOverEntry), nullptr);
+}
+
 int TNotebook::PageIndex() const {
     return gtk_notebook_get_current_page(GTK_NOTEBOOK(widget_));
 }

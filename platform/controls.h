@@ -83,4 +83,8 @@ class TNotebook : public TControl {
 
 class TPage : public TControl {};
 class TMainMenu : public TControl {};
-class TMenuItem : public TControl {};
+// An entry directly in the menu bar acts on a plain click.
+class TMenuItem : public TControl {
+  public:
+    void Attach(GObject* object, const std::string& name) override;
+};
