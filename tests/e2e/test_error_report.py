@@ -1,0 +1,96 @@
+"""The default error report, reached through the main window's activation refresh: with an
+unreadable Oechsle field, coming back to the main window from another window reports the
+conversion error."""
+
+import os
+import shutil
+
+import pytest
+
+from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, has_state, wait_for
+
+import pyatspi
+
+FIELDS = [
+    "AlkTolMinEdit", "AlkTolMaxEdit", "EditZuckermingl", "EditZuckermaxgl", "BrixEdit",
+    "MostgewichtEdit", "EditTatZuckerglMin", "EditTatZuckerglMax", "MengeEdit",
+    "Editzuckermindiff", "Editzuckermaxdiff", "EditAufzuckerMin", "EditAufzuckerMax",
+    "RestsuesseEdit", "EditRestsuesseMengeMin", "EditRestsuesseMengeMax",
+    "EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax",
+    "EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax",
+    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax", "HefenDescr",
+    "EditMinOe", "EditMaxOe", "LabelHefe", "StatusBar",
+    "EditSaeureAnsatzMenge", "EditSaeureVorhanden", "EditSaeureGewuenscht",
+    "EditSauereDifferenz", "EditSauereDiffIns", "EditMilchSaeure80", "EditZitSaeure",
+    "EditAndereSaeure", "EditCalziumcarbonat",
+]
+
+
+def everything(kelmora):
+    return {name: kelmora.text(name, window=MAIN_WINDOW) for name in FIELDS}
+
+
+def report_after_leaving_and_coming_back(kelmora):
+    """Types an unreadable must weight, goes to the About window and clicks back into the
+    main window; returns the report and the fields as they were before the report."""
+    wait_for(lambda: kelmora.text("StatusBar") == "Version 0.94 Linux",
+             message="the first activation")
+    kelmora.type_into("MostgewichtEdit", "abc")
+    kelmora.click("MenuItem2")
+    about = kelmora.wait_window(ABOUT_WINDOW)
+    wait_for(lambda: has_state(about, pyatspi.STATE_ACTIVE), message="the About window active")
+    before = everything(kelmora)
+    kelmora.click("StatusBar")
+    return kelmora.error_report(), before
+
+
+def test_report_shows_title_message_and_buttons(kelmora):
+    report, _ = report_after_leaving_and_coming_back(kelmora)
+    assert report.title == os.path.splitext(os.path.basename(kelmora.binary))[0]
+    assert report.message == '"abc" is an invalid float.'
+    assert report.buttons() == ["OK", "Cancel"]
+    assert report.is_focused_window()
+    # Centred on the screen (1280 x 1024).
+    x, y, w, h = report.extents()
+    assert abs(x + w / 2 - 640) <= 16 and abs(y + h / 2 - 512) <= 16
+
+
+def test_report_title_is_the_program_file_name_without_extension(start_kelmora, tmp_path):
+    copy = tmp_path / "bin" / "Weinrechner.x86"
+    copy.parent.mkdir()
+    shutil.copy(os.environ["KELMORA_BIN"], copy)
+    report, _ = report_after_leaving_and_coming_back(start_kelmora(binary=str(copy)))
+    assert report.title == "Weinrechner"
+
+
+@pytest.mark.parametrize("choose", [("click", "OK"), ("key", "Return"), ("key", "alt+o")],
+                         ids=["click-OK", "Enter", "access-key-O"])
+def test_ok_goes_on_with_every_field_as_it_was(kelmora, choose):
+    report, before = report_after_leaving_and_coming_back(kelmora)
+    kind, what = choose
+    if kind == "click":
+        report.click(what)
+    else:
+        report.press(what)
+    report.wait_closed()
+    # The main window takes input again (no report is open); this also handles the
+    # activation that closing the report brings, which must not report once more.
+    kelmora.click("MengeEdit")
+    wait_for(lambda: kelmora.is_focused("MengeEdit"), message="MengeEdit focused")
+    assert kelmora.running()
+    assert kelmora.no_error_report()
+    assert everything(kelmora) == before
+    assert before["MostgewichtEdit"] == "abc" and before["BrixEdit"] == "12.102016607354686"
+
+
+@pytest.mark.parametrize("choose", [("click", "Cancel"), ("key", "Escape")],
+                         ids=["click-Cancel", "Escape"])
+def test_cancel_ends_the_program_with_status_0(kelmora, choose):
+    report, _ = report_after_leaving_and_coming_back(kelmora)
+    kind, what = choose
+    if kind == "click":
+        report.click(what)
+    else:
+        report.press(what)
+    assert kelmora.wait_exit() == 0
+    assert kelmora.x_windows("Kelmora") == [] and kelmora.x_windows("Info") == []
