@@ -73,7 +73,14 @@ class HefeTest : public testing::Test {
         AlkTolMin = kMinBefore;
         AlkTolMax = kMaxBefore;
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    // The window is shared by all form tests: leave the page as the program starts.
+    void TearDown() override {
+        fs::remove_all(dir_);
+        show({"Hefestamm", "0", "0", ""});
+        Hefe_Name.clear();
+        Hefe_Descr.clear();
+        AlkTolMin = AlkTolMax = 0;
+    }
 
     std::string write(const std::string& content, const std::string& name = "hefe.yea") {
         const fs::path path = dir_ / name;
@@ -386,6 +393,26 @@ class HefeLadenTest : public HefeTest {
         // Typed by hand: a calculation overwrites them.
         f.EditMinOe.SetText("von Hand");
         f.EditMaxOe.SetText("von Hand");
+    }
+
+    void TearDown() override {
+        HefeTest::TearDown();
+        THauptForm& f = *HauptForm;
+        f.MostgewichtEdit.SetText("50");
+        f.MengeEdit.SetText("10");
+        f.RestsuesseEdit.SetText("0");
+        for (TEdit* result :
+             {&f.EditMinOe, &f.EditMaxOe, &f.EditZuckermingl, &f.EditZuckermaxgl,
+              &f.EditTatZuckerglMin, &f.EditTatZuckerglMax, &f.Editzuckermindiff,
+              &f.Editzuckermaxdiff, &f.EditAufzuckerMin, &f.EditAufzuckerMax,
+              &f.EditRestsuesseMengeMin, &f.EditRestsuesseMengeMax,
+              &f.EditRestsuesseCyclamatMengeMin, &f.EditRestsuesseCyclamatMengeMax,
+              &f.EditRestsuesseAspartamMengeMin, &f.EditRestsuesseAspartamMengeMax,
+              &f.EditRestsuesseSaccharinMengeMin, &f.EditRestsuesseSaccharinMengeMax}) {
+            result->SetText("0");
+            result->SetFontColor(clWindowText);
+        }
+        f.OpenDialogHefe.FileName = "Hefstammdateien";
     }
 
     // Presses "Hefestamm laden" with the script ready to act in the dialog.
