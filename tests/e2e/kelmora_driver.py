@@ -86,6 +86,23 @@ def click_at(x, y, button=1):
     xdotool("click", str(button))
 
 
+def active_window():
+    """The X window that the window manager has made active, or None."""
+    found = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True,
+                           timeout=30)
+    return int(found.stdout) if found.returncode == 0 and found.stdout.strip() else None
+
+
+def activate(window):
+    """Makes an X window the active one through the window manager.
+
+    An active window is left alone: asking openbox to activate it again makes it refocus,
+    and a key pressed meanwhile finds no window to act on."""
+    if active_window() != window:
+        xdotool("windowactivate", "--sync", str(window))
+    wait_for(lambda: active_window() == window, message=f"X window {window} to be active")
+
+
 def _ere(text):
     """Escapes text for the extended regular expressions of xdotool search."""
     return re.sub(r"([.^$*+?()\[\]{}|\\])", r"\\\1", text)
@@ -462,7 +479,7 @@ class Kelmora:
         """
         window = self.wait_x_window(title)
         if how == "alt+F4":
-            xdotool("windowactivate", "--sync", str(window))
+            activate(window)
             press("alt+F4")
         elif how == "close-box":
             x, y = self.close_box(window)
