@@ -32,7 +32,10 @@ Module helpers (from kelmora_driver import ...)
     wait_for(condition, timeout, message)  poll until true; never sleep to synchronise
     press(*keys)                           real key presses on the focused window (xdotool)
     click_at(x, y)                         real mouse click at screen coordinates
-    screenshot(path=None) -> Screenshot    .pixel(x, y), .region(x, y, w, h), .colours(...)
+    active_window() / activate(x_window)   the window manager's active X window
+    screenshot(path=None) -> Screenshot    .pixel(x, y), .region(x, y, w, h), .colours(...),
+                                           .find_picture(png, x, y, w, h): where a picture
+                                           file appears pixel for pixel
     TIMEOUT                                the default timeout of every wait
 
 A failing test leaves a screenshot of the screen and the program's output in its tmp_path

@@ -196,11 +196,17 @@ class Screenshot:
         return counts
 
 
+# Screenshots taken without a path live until the test run ends.
+_SHOTS = tempfile.TemporaryDirectory(prefix="kelmora-shots-")
+_shot_count = 0
+
+
 def screenshot(path=None):
     """Takes a screenshot of the whole screen with ImageMagick's import."""
+    global _shot_count
     if path is None:
-        handle, path = tempfile.mkstemp(prefix="kelmora-", suffix=".png")
-        os.close(handle)
+        _shot_count += 1
+        path = os.path.join(_SHOTS.name, f"{_shot_count}.png")
     run("import", "-window", "root", path)
     return Screenshot(path)
 
