@@ -508,11 +508,12 @@ TEST_F(HefeLadenTest, NextUseOpensWhereTheLastFileWasConfirmed) {
         EXPECT_EQ(script.folder, dir_.string());
         EXPECT_EQ(script.name, "portwein.yea");
     }
-    // "Cancel" forgot the name but not the folder.
+    // "Cancel" forgot the name but not the folder. (The dialog's name entry itself may
+    // complete an empty name from the folder's only file, at a moment of GTK's choosing.)
+    EXPECT_EQ(HauptForm->OpenDialogHefe.FileName, "");
     DialogScript script(std::nullopt);
     press(script);
     EXPECT_EQ(script.folder, dir_.string());
-    EXPECT_EQ(script.name, "");
 }
 
 TEST_F(HefeLadenTest, TheDialogLeavesTheWorkingFolderAlone) {
