@@ -9,6 +9,8 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
     "Kelmora shows, for a yeast strain's minimum and maximum alcohol tolerance, the must\n weight and sugar needed, the sugar to add, the sugar or sweetener for the wanted\n residual sweetness, and how to raise or lower the acid of a batch.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The windows are laid out for this font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-dejavu-extra")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
