@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Takes the README's screenshots: both pages after a yeast profile was loaded and the pages
+# calculated. Usage: docs/make_screenshots.sh [BUILD_DIR]
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+program="$(realpath "${1:-$root/build}/app/kelmora")"
+out="$root/docs/screenshots"
+
+if [ -z "${KELMORA_SHOTS_DISPLAY:-}" ]; then
+    export KELMORA_SHOTS_DISPLAY=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$@"
+fi
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+cd "$root/examples"
+"$program" &
+app=$!
+trap 'kill $app $wm 2>/dev/null || true' EXIT
+
+window=""
+for _ in $(seq 100); do
+    window="$(xdotool search --onlyvisible --name '^Kelmora$' 2>/dev/null | head -1 || true)"
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+sleep 1
+# Positions inside the window's client area, from the declared layout (menu bar 24 px,
+# notebook tabs 28 px, page border 2 px).
+click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.3; }
+type_into() {
+    click "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$3"
+}
+page() { echo $((2 + $1)) $((24 + 28 + $2)); }
+
+click $(page 80 34)                       # Hefestamm laden
+sleep 1.5
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$root/examples/reinzuchthefe_allgemein.yea"
+xdotool key Escape Return 2>/dev/null || true
+sleep 1
+dialog="$(xdotool search --onlyvisible --name '^Open existing file$' 2>/dev/null | head -1 || true)"
+[ -n "$dialog" ] && xdotool key --window "$dialog" Return && sleep 1
+type_into $(page 263 207) "70"            # Oechsle
+type_into $(page 174 313) "25"            # Ansatzmenge
+type_into $(page 266 383) "10"            # Restsuesse
+click $(page 230 512)                     # Berechnen
+sleep 1
+import -window "$window" "$out/hefestamm.png"
+
+click 233 38                              # tab "Säuregehalt"
+type_into $(page 214 39) "25"
+type_into $(page 214 63) "5"
+type_into $(page 214 87) "9"
+click $(page 230 408)                     # Berechnen
+sleep 1
+import -window "$window" "$out/saeure.png"
+echo "screenshots in $out"
