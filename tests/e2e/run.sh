@@ -34,17 +34,41 @@ wait_until() {
     until "$@" >/dev/null 2>&1; do
         if ((SECONDS >= deadline)); then
             echo "run.sh: timed out waiting for: $*" >&2
+            tail -n 20 "$work"/*.log >&2 || true
             return 1
         fi
         sleep 0.1
     done
 }
 
-# Xvfb picks a free display itself and writes its number.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-pids+=($!)
-wait_until 30 test -s "$work/display"
-export DISPLAY=":$(head -n1 "$work/display")"
+# A display number of our own, picked at random among high ones: other sessions start their
+# servers at low numbers, and the accessibility bus is named after the display too.
+server_up() { kill -0 "$1" && xprop -root >/dev/null; }
+for attempt in $(seq 20); do
+    number=$((200 + RANDOM % 800))
+    [ -e "/tmp/.X$number-lock" ] || [ -e "/tmp/.X11-unix/X$number" ] && continue
+    export DISPLAY=":$number"
+    # -noreset: the server would reset whenever its last client leaves, refusing new ones
+    # for a moment.
+    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
+    xvfb=$!
+    deadline=$((SECONDS + 30))
+    until server_up "$xvfb" 2>/dev/null || ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS >= deadline)); do
+        sleep 0.1
+    done
+    if server_up "$xvfb" 2>/dev/null; then
+        pids+=("$xvfb")
+        break
+    fi
+    kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
+    unset xvfb
+done
+if [ -z "${xvfb:-}" ]; then
+    echo "run.sh: cannot start Xvfb" >&2
+    cat "$work/xvfb.log" >&2
+    exit 1
+fi
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/at-spi.log" 2>&1 &
 pids+=($!)
