@@ -68,6 +68,8 @@ class Saeure : public testing::Test {
         startTexts();
         startVariables();
     }
+    // The windows are shared with the other form tests: leave the page as the program starts.
+    void TearDown() override { SetUp(); }
     ReportCatcher reports;
 };
 
