@@ -326,7 +326,7 @@ class DialogScript {
         source_ = g_timeout_add(10, &DialogScript::tick, this);
     }
     ~DialogScript() {
-        if (!done_)
+        if (!done_ && !gaveUp_)
             g_source_remove(source_);
     }
     DialogScript(const DialogScript&) = delete;
@@ -352,15 +352,34 @@ class DialogScript {
         return result;
     }
 
+    // Any file dialog, shown or not: the last resort when none is ever mapped.
+    static GtkWidget* anyDialog() {
+        GList* windows = gtk_window_list_toplevels();
+        GtkWidget* found = nullptr;
+        for (GList* w = windows; w != nullptr; w = w->next)
+            if (GTK_IS_FILE_CHOOSER_DIALOG(w->data))
+                found = GTK_WIDGET(w->data);
+        g_list_free(windows);
+        return found;
+    }
+
     static gboolean tick(gpointer data) {
         auto* self = static_cast<DialogScript*>(data);
         GtkWidget* dialog = openDialog();
-        if (dialog == nullptr)
-            return G_SOURCE_CONTINUE;
+        if (dialog == nullptr) {
+            // A dialog that never shows would block the whole run: end it as "Cancel" and
+            // leave opened() false, so that the test fails instead of hanging.
+            GtkWidget* hidden = ++self->waited_ > kPatience ? anyDialog() : nullptr;
+            if (hidden == nullptr)
+                return G_SOURCE_CONTINUE;
+            gtk_dialog_response(GTK_DIALOG(hidden), GTK_RESPONSE_CANCEL);
+            self->gaveUp_ = true;
+            return G_SOURCE_REMOVE;
+        }
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
         // The dialog looks its folder up in the background; wait for it, within bounds.
         gchar* folder = gtk_file_chooser_get_current_folder(chooser);
-        if (folder == nullptr && ++self->waited_ < 500)
+        if (folder == nullptr && ++self->waited_ < kPatience)
             return G_SOURCE_CONTINUE;
         g_free(folder);
         self->title = gtk_window_get_title(GTK_WINDOW(dialog));
@@ -375,10 +394,13 @@ class DialogScript {
         return G_SOURCE_REMOVE;
     }
 
+    // Ticks of 10 ms to wait for the dialog and for its folder.
+    static constexpr int kPatience = 1500;
     std::optional<std::string> entry_;
     guint source_ = 0;
     int waited_ = 0;
     bool done_ = false;
+    bool gaveUp_ = false;
 };
 
 // The whole flow of the button, with the page set up so that a calculation shows.
