@@ -14,6 +14,12 @@ ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
         gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "%s",
                                displayable(reportText(message)).c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
+    // GTK 3 draws no symbol in a message dialog of its own accord; the report shows one.
+    GtkWidget* symbol = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+    gtk_widget_show(symbol);
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), symbol);
+    G_GNUC_END_IGNORE_DEPRECATIONS
     gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
     gtk_dialog_add_button(GTK_DIALOG(dialog), "_OK", GTK_RESPONSE_OK);
     gtk_dialog_add_button(GTK_DIALOG(dialog), "Cancel", GTK_RESPONSE_CANCEL);
