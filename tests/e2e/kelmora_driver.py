@@ -14,8 +14,9 @@ import time
 
 import pyatspi
 
-# Generous: the machine may be busy building while the tests run.
-TIMEOUT = 20.0
+# Generous: the machine may be busy building while the tests run; a run under valgrind sets
+# a longer one.
+TIMEOUT = float(os.environ.get("KELMORA_E2E_TIMEOUT", "20"))
 POLL = 0.05
 
 MAIN_WINDOW = "HauptForm"
