@@ -9,7 +9,6 @@ root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="$(realpath "${1:-$root/build}")"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-command -v valgrind >/dev/null || { "$root/scripts/setup.sh"; apt-get install -y -qq valgrind; }
 
 log="$build/valgrind-session.log"
 cat >"$work/kelmora" <<WRAPPER
