@@ -4,7 +4,7 @@
 #include "THauptForm.h"
 #include "about/TAboutBox.h"
 #include "application.h"
-#include "layouts.h"
+#include "startup.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,12 +65,8 @@ BENCHMARK(BM_BerechnenUnreadable);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    kelmora_register_resource();
     TApplication application;
-    Application = &application;
-    application.Initialize(&argc, &argv);
-    application.CreateForm(HauptForm);
-    application.CreateForm(AboutBox);
+    startUp(application, &argc, &argv);
     HauptForm->Show();
     settle();
     benchmark::RunSpecifiedBenchmarks();

@@ -5,7 +5,7 @@
 #include "THauptForm.h"
 #include "about/TAboutBox.h"
 #include "application.h"
-#include "layouts.h"
+#include "startup.h"
 #include "variables.h"
 
 #include <cstdio>
@@ -49,12 +49,8 @@ void pressBoth() {
 
 int main(int argc, char** argv) {
     std::string profile = argc > 1 ? argv[1] : KELMORA_SOAK_PROFILE;
-    kelmora_register_resource();
     TApplication application;
-    Application = &application;
-    application.Initialize(&argc, &argv);
-    application.CreateForm(HauptForm);
-    application.CreateForm(AboutBox);
+    startUp(application, &argc, &argv);
     HauptForm->Show();
     HauptForm->EditSaeureVorhanden.SetText("6");
     HauptForm->EditSaeureGewuenscht.SetText("8");
