@@ -70,8 +70,11 @@ void TStatusBar::Attach(GObject* object, const std::string& name) {
     atk_object_set_role(gtk_widget_get_accessible(widget_), ATK_ROLE_STATUSBAR);
 }
 
+std::string TStatusBar::SimpleText() const {
+    return gtk_label_get_text(GTK_LABEL(widget_));
+}
+
 void TStatusBar::SetSimpleText(const std::string& text) {
-    simpleText_ = text;
     gtk_label_set_text(GTK_LABEL(widget_), displayable(text).c_str());
 }
 
@@ -98,8 +101,4 @@ gboolean releaseOverEntry(GtkWidget* item, GdkEventButton* event, gpointer) {
 void TMenuItem::Attach(GObject* object, const std::string& name) {
     TControl::Attach(object, name);
     g_signal_connect(widget_, "button-release-event", G_CALLBACK(releaseOverEntry), nullptr);
-}
-
-int TNotebook::PageIndex() const {
-    return gtk_notebook_get_current_page(GTK_NOTEBOOK(widget_));
 }

@@ -69,17 +69,11 @@ class TImage : public TControl {
 class TStatusBar : public TControl {
   public:
     void Attach(GObject* object, const std::string& name) override;
-    std::string SimpleText() const { return simpleText_; }
+    std::string SimpleText() const;
     void SetSimpleText(const std::string& text);
-
-  private:
-    std::string simpleText_;
 };
 
-class TNotebook : public TControl {
-  public:
-    int PageIndex() const;
-};
+class TNotebook : public TControl {};
 
 class TPage : public TControl {};
 class TMainMenu : public TControl {};
