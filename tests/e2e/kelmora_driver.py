@@ -24,6 +24,17 @@ ABOUT_WINDOW = "AboutBox"
 ERROR_REPORT = "ErrorReport"
 OPEN_DIALOG = "OpenDialogHefe"
 
+# The eighteen result fields of the first page in the order the calculation writes them,
+# minimum column before maximum column.
+RESULT_FIELDS = [
+    "EditMinOe", "EditMaxOe", "EditZuckermingl", "EditZuckermaxgl", "EditTatZuckerglMin",
+    "EditTatZuckerglMax", "Editzuckermindiff", "Editzuckermaxdiff", "EditAufzuckerMin",
+    "EditAufzuckerMax", "EditRestsuesseMengeMin", "EditRestsuesseMengeMax",
+    "EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax",
+    "EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax",
+    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax",
+]
+
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
 
 

@@ -4,20 +4,13 @@ becomes active, "Berechnen", the two "setzen" buttons, and an unreadable Oechsle
 import pyatspi
 import pytest
 
-from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, has_state, screenshot, wait_for, xdotool
+from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, RESULT_FIELDS, has_state, screenshot,
+                            wait_for, xdotool)
 
 VERSION = "Version 0.94 Linux"
 BRIX_OF_50 = "12.102016607354686"
 
-# The result fields in page order, minimum column before maximum column.
-RESULTS = [
-    "EditMinOe", "EditMaxOe", "EditZuckermingl", "EditZuckermaxgl", "EditTatZuckerglMin",
-    "EditTatZuckerglMax", "Editzuckermindiff", "Editzuckermaxdiff", "EditAufzuckerMin",
-    "EditAufzuckerMax", "EditRestsuesseMengeMin", "EditRestsuesseMengeMax",
-    "EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax",
-    "EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax",
-    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax",
-]
+RESULTS = RESULT_FIELDS
 COLOURABLE = ["Editzuckermindiff", "Editzuckermaxdiff", "EditAufzuckerMin", "EditAufzuckerMax"]
 
 # "Berechnen" with the start texts: a must weight of 0 still has sugar, so both differences

@@ -7,19 +7,12 @@ import shutil
 
 import pyatspi
 
-from kelmora_driver import (OPEN_DIALOG, _walk, accessible_text, click_at, extents, has_state,
-                            press, wait_for, xdotool)
+from kelmora_driver import (OPEN_DIALOG, RESULT_FIELDS, _walk, accessible_text, click_at,
+                            extents, has_state, press, wait_for, xdotool)
 
 EXAMPLES = os.path.join(os.path.dirname(__file__), "..", "..", "examples")
 
-RESULTS = [
-    "EditMinOe", "EditMaxOe", "EditZuckermingl", "EditZuckermaxgl", "EditTatZuckerglMin",
-    "EditTatZuckerglMax", "Editzuckermindiff", "Editzuckermaxdiff", "EditAufzuckerMin",
-    "EditAufzuckerMax", "EditRestsuesseMengeMin", "EditRestsuesseMengeMax",
-    "EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax",
-    "EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax",
-    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax",
-]
+RESULTS = RESULT_FIELDS
 PROFILE = ["LabelHefe", "AlkTolMinEdit", "AlkTolMaxEdit", "HefenDescr"]
 INPUTS = ["BrixEdit", "MostgewichtEdit", "MengeEdit", "RestsuesseEdit"]
 
