@@ -1,7 +1,9 @@
 // Kelmora: start-up and the event loop.
-#include "startup.h"
+#include "forms/startup.h"
 
 #include <cstdio>
+
+using namespace kelmora;
 
 int main(int argc, char** argv) {
     TApplication application;

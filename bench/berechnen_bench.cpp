@@ -1,12 +1,14 @@
 // One press of "Berechnen" on the enrichment page: read five fields, compute in extended
 // precision, write eighteen results and set four colours. Needs a display:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/berechnen_bench
-#include "THauptForm.h"
-#include "about/TAboutBox.h"
-#include "application.h"
-#include "startup.h"
+#include "forms/about/TAboutBox.h"
+#include "forms/main/THauptForm.h"
+#include "forms/startup.h"
+#include "platform/application.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace kelmora;
 
 namespace {
 

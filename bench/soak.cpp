@@ -1,17 +1,18 @@
 // Long use in one process: 10,000 presses of each "Berechnen" and 1,000 yeast profile loads,
 // with the window shown and redrawn. Prints resident and peak memory at the start and the end;
 // a leak shows as growth. Run under a display: xvfb-run -a build/bench/soak [PROFILE.yea]
-#include "Hefe.h"
-#include "THauptForm.h"
-#include "about/TAboutBox.h"
-#include "application.h"
-#include "startup.h"
-#include "variables.h"
+#include "forms/about/TAboutBox.h"
+#include "forms/main/Hefe.h"
+#include "forms/main/THauptForm.h"
+#include "forms/startup.h"
+#include "platform/application.h"
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <sys/resource.h>
+
+using namespace kelmora;
 
 namespace {
 
@@ -68,7 +69,7 @@ int main(int argc, char** argv) {
     report("after 10,000 presses of each Berechnen");
     // "Hefestamm laden" with the dialog confirmed at once: Hefe_Laden's steps after the dialog.
     for (int i = 0; i < 1000; ++i) {
-        Hefe_Descr.clear();
+        HauptForm->Stand.Hefe_Descr.clear();
         HefeDateiLesen(*HauptForm, profile);
         Application->Dispatch([] { HauptForm->Berechnen(); });
         settle();

@@ -1,14 +1,13 @@
-#include "startup.h"
+#include "forms/startup.h"
 
-#include "THauptForm.h"
-#include "about/TAboutBox.h"
-#include "layouts.h"
-#include "variables.h"
+#include "forms/about/TAboutBox.h"
+#include "forms/layouts.h"
+#include "forms/main/THauptForm.h"
+
+namespace kelmora {
 
 void startUp(TApplication& application, int* argc, char*** argv) {
     kelmora_register_resource();
-    Hefe_Name.clear();
-    Hefe_Descr.clear();
     Application = &application;
     application.Initialize(argc, argv);
     application.CreateForm(HauptForm);
@@ -16,3 +15,5 @@ void startUp(TApplication& application, int* argc, char*** argv) {
     // version label.
     application.CreateForm(AboutBox);
 }
+
+} // namespace kelmora

@@ -2,6 +2,10 @@
 // Start-up up to the event loop, in the program's order: the declared layouts registered, the
 // yeast texts emptied, the display connected, then the main window and the hidden About
 // window created. A layout that does not match its class raises LayoutError.
-#include "application.h"
+#include "platform/application.h"
+
+namespace kelmora {
 
 void startUp(TApplication& application, int* argc, char*** argv);
+
+} // namespace kelmora

@@ -8,10 +8,12 @@
 #include <cstdlib>
 #include <string>
 
-#include "numbers/errors.h"
-#include "numbers/general_format.h"
-#include "numbers/grouped_format.h"
-#include "numbers/number_reader.h"
+#include "core/numbers/errors.h"
+#include "core/numbers/general_format.h"
+#include "core/numbers/grouped_format.h"
+#include "core/numbers/number_reader.h"
+
+using namespace kelmora;
 
 inline void require(bool condition, const char* what) {
     if (!condition) {

@@ -6,6 +6,8 @@
 
 #include "format_checks.h"
 
+using namespace kelmora;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size != sizeof(double))
         return 0;

@@ -7,9 +7,11 @@
 #include <string>
 #include <string_view>
 
+#include "core/numbers/errors.h"
+#include "core/numbers/number_reader.h"
 #include "format_checks.h"
-#include "numbers/errors.h"
-#include "numbers/number_reader.h"
+
+using namespace kelmora;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);

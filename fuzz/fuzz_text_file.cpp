@@ -8,8 +8,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "numbers/errors.h"
-#include "numbers/text_file.h"
+#include "core/numbers/errors.h"
+#include "core/numbers/text_file.h"
+
+using namespace kelmora;
 
 namespace {
 

@@ -10,16 +10,16 @@ out="$here/out"
 mkdir -p "$out"
 
 sources=(
-    "$root/app/numbers/exact_decimal.cpp"
-    "$root/app/numbers/extended.cpp"
-    "$root/app/numbers/general_format.cpp"
-    "$root/app/numbers/grouped_format.cpp"
-    "$root/app/numbers/number_reader.cpp"
-    "$root/app/numbers/text_file.cpp"
+    "$root/core/numbers/exact_decimal.cpp"
+    "$root/core/numbers/extended.cpp"
+    "$root/core/numbers/general_format.cpp"
+    "$root/core/numbers/grouped_format.cpp"
+    "$root/core/numbers/number_reader.cpp"
+    "$root/core/numbers/text_file.cpp"
 )
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -ffp-contract=off
        -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined
-       -Wall -Wextra -I"$root/app" -I"$here")
+       -Wall -Wextra -I"$root" -I"$here")
 
 status=0
 for target in number_text formats text_file; do

@@ -1,11 +1,13 @@
-#include "application.h"
+#include "platform/application.h"
 
-#include "error_report.h"
-#include "theme.h"
+#include "platform/error_report.h"
+#include "platform/theme.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
+
+namespace kelmora {
 
 TApplication* Application = nullptr;
 
@@ -87,3 +89,5 @@ void TApplication::ShowException(const std::string& message) {
         std::exit(0);
     reportJustClosed_ = message;
 }
+
+} // namespace kelmora

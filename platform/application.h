@@ -1,14 +1,16 @@
 #pragma once
 // The application object: owns the windows, runs the event loop and reports every error that
 // escapes a handler.
-#include "error_report.h"
-#include "form.h"
+#include "platform/error_report.h"
+#include "platform/form.h"
 
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace kelmora {
 
 class TApplication {
   public:
@@ -62,3 +64,5 @@ class TApplication {
 };
 
 extern TApplication* Application;
+
+} // namespace kelmora

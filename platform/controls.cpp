@@ -1,12 +1,10 @@
-#include "controls.h"
+#include "platform/controls.h"
 
-#include "text_encoding.h"
+#include "platform/text_encoding.h"
 
-#include <stdexcept>
+namespace kelmora {
 
 void TControl::Attach(GObject* object, const std::string& name) {
-    if (!GTK_IS_WIDGET(object))
-        throw std::logic_error("layout object '" + name + "' is not a widget");
     widget_ = GTK_WIDGET(object);
     name_ = name;
 }
@@ -46,8 +44,36 @@ std::string TMemo::Text() const {
     return result;
 }
 
+namespace {
+
+// The text is wrapped at words. A "word" longer than the field is wide has to be broken
+// character by character, and GTK's cost for that grows with the square of its length: one
+// word of 50000 characters stalls the window for seconds, one of 1 MiB for an hour. An
+// invisible break chance (zero-width space) after every 100 characters of such a run keeps
+// it cheap; ordinary text is shown exactly as given.
+std::string withBreakChances(const std::string& text) {
+    constexpr int kLongestRun = 100;
+    std::string result;
+    result.reserve(text.size());
+    int run = 0;
+    for (char c : text) {
+        const bool continuationByte = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        if (!continuationByte) {
+            if (run == kLongestRun) {
+                result += "\u200B";
+                run = 0;
+            }
+            run = c == ' ' || c == '\t' ? 0 : run + 1;
+        }
+        result += c;
+    }
+    return result;
+}
+
+} // namespace
+
 void TMemo::SetText(const std::string& text) {
-    std::string shown = displayable(text);
+    std::string shown = withBreakChances(displayable(text));
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget_)), shown.data(),
                              static_cast<gint>(shown.size()));
 }
@@ -102,3 +128,5 @@ void TMenuItem::Attach(GObject* object, const std::string& name) {
     TControl::Attach(object, name);
     g_signal_connect(widget_, "button-release-event", G_CALLBACK(releaseOverEntry), nullptr);
 }
+
+} // namespace kelmora

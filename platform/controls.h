@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+namespace kelmora {
+
 class TObject {
   public:
     virtual ~TObject() = default;
@@ -19,7 +21,10 @@ constexpr TColor clWindowText = 0x80000008;
 
 class TControl : public TObject {
   public:
-    // Takes the widget the layout created under this control's declared name.
+    // The kind of GTK widget this control stands for; the layout must declare one of it.
+    virtual GType Kind() const { return GTK_TYPE_WIDGET; }
+    // Takes the widget the layout created under this control's declared name, which must be
+    // of the control's kind.
     virtual void Attach(GObject* object, const std::string& name);
     GtkWidget* Handle() const { return widget_; }
     const std::string& Name() const { return name_; }
@@ -31,6 +36,7 @@ class TControl : public TObject {
 
 class TEdit : public TControl {
   public:
+    GType Kind() const override { return GTK_TYPE_ENTRY; }
     std::string Text() const;
     void SetText(const std::string& text);
     TColor FontColor() const { return fontColor_; }
@@ -42,6 +48,7 @@ class TEdit : public TControl {
 
 class TLabel : public TControl {
   public:
+    GType Kind() const override { return GTK_TYPE_LABEL; }
     std::string Caption() const;
     void SetCaption(const std::string& caption);
 };
@@ -49,36 +56,54 @@ class TLabel : public TControl {
 // Multi-line text; the layout names the text view, which sits in a scrolled window.
 class TMemo : public TControl {
   public:
+    GType Kind() const override { return GTK_TYPE_TEXT_VIEW; }
     std::string Text() const;
     void SetText(const std::string& text);
     void ClearLines() { SetText(""); }
 };
 
-class TButton : public TControl {};
-class TBitBtn : public TControl {};
+class TButton : public TControl {
+  public:
+    GType Kind() const override { return GTK_TYPE_BUTTON; }
+};
+class TBitBtn : public TControl {
+  public:
+    GType Kind() const override { return GTK_TYPE_BUTTON; }
+};
 class TPanel : public TControl {};
 class TBevel : public TControl {};
 
 // A picture stretched to fill its declared box, aspect ratio not kept.
 class TImage : public TControl {
   public:
+    GType Kind() const override { return GTK_TYPE_IMAGE; }
     void Attach(GObject* object, const std::string& name) override;
 };
 
 // One simple text along the bottom edge of the window.
 class TStatusBar : public TControl {
   public:
+    GType Kind() const override { return GTK_TYPE_LABEL; }
     void Attach(GObject* object, const std::string& name) override;
     std::string SimpleText() const;
     void SetSimpleText(const std::string& text);
 };
 
-class TNotebook : public TControl {};
+class TNotebook : public TControl {
+  public:
+    GType Kind() const override { return GTK_TYPE_NOTEBOOK; }
+};
 
 class TPage : public TControl {};
-class TMainMenu : public TControl {};
+class TMainMenu : public TControl {
+  public:
+    GType Kind() const override { return GTK_TYPE_MENU_BAR; }
+};
 // An entry directly in the menu bar acts on a plain click.
 class TMenuItem : public TControl {
   public:
+    GType Kind() const override { return GTK_TYPE_MENU_ITEM; }
     void Attach(GObject* object, const std::string& name) override;
 };
+
+} // namespace kelmora

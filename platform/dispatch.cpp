@@ -1,9 +1,11 @@
-#include "dispatch.h"
+#include "platform/dispatch.h"
 
-#include "application.h"
-#include "form.h"
+#include "platform/application.h"
+#include "platform/form.h"
 
 #include <cstring>
+
+namespace kelmora {
 
 namespace {
 
@@ -36,3 +38,5 @@ gboolean closeBoxPressed(TForm* form) {
     // The windows live until the program ends; nothing is destroyed here.
     return TRUE;
 }
+
+} // namespace kelmora

@@ -1,9 +1,11 @@
 #pragma once
 // The one road from a GTK signal to a handler of a form: every C++ exception is caught here
 // and handed to the application's error report, so none crosses a GTK frame.
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <functional>
+
+namespace kelmora {
 
 class TForm;
 
@@ -18,3 +20,5 @@ void connectSlot(GObject* object, const char* signal, HandlerSlot* slot);
 
 // The window manager's close box: ends the program for the main window, hides any other.
 gboolean closeBoxPressed(TForm* form);
+
+} // namespace kelmora

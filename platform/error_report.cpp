@@ -1,6 +1,8 @@
-#include "error_report.h"
+#include "platform/error_report.h"
 
-#include "text_encoding.h"
+#include "platform/text_encoding.h"
+
+namespace kelmora {
 
 std::string reportText(const std::string& message) {
     if (!message.empty() && message.back() == '.')
@@ -29,3 +31,5 @@ ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
     gtk_widget_destroy(dialog);
     return response == GTK_RESPONSE_OK ? ReportChoice::Ok : ReportChoice::Cancel;
 }
+
+} // namespace kelmora

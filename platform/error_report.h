@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace kelmora {
+
 enum class ReportChoice { Ok, Cancel };
 
 // The modal error report, centred on the screen: error symbol, the message with a full stop,
@@ -12,3 +14,5 @@ ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
 
 // The message as the report shows it: with a "." at the end.
 std::string reportText(const std::string& message);
+
+} // namespace kelmora

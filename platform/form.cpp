@@ -1,9 +1,9 @@
-#include "form.h"
+#include "platform/form.h"
 
-#include "application.h"
-#include "dispatch.h"
+#include "platform/application.h"
+#include "platform/dispatch.h"
 
-#include <map>
+namespace kelmora {
 
 TForm::TForm(const std::string& className) : className_(className) {
     builder_ = gtk_builder_new();
@@ -46,6 +46,11 @@ std::string TForm::Caption() const {
     return title ? title : "";
 }
 
+TControl* TForm::FindControl(const std::string& name) const {
+    auto found = controls_.find(name);
+    return found == controls_.end() ? nullptr : found->second;
+}
+
 void TForm::Build(std::initializer_list<Member> members, std::initializer_list<Handler> handlers,
                   int left, int top) {
     bindMembers(members);
@@ -65,7 +70,12 @@ void TForm::bindMembers(std::initializer_list<Member> members) {
         if (object == nullptr)
             throw LayoutError("layout " + resourcePath() + " declares no widget '" + member.name +
                               "'");
+        if (!g_type_is_a(G_OBJECT_TYPE(object), member.control->Kind()))
+            throw LayoutError("layout " + resourcePath() + ": widget '" + member.name + "' is a " +
+                              G_OBJECT_TYPE_NAME(object) + ", not a " +
+                              g_type_name(member.control->Kind()));
         member.control->Attach(object, member.name);
+        controls_.emplace(member.name, member.control);
     }
 }
 
@@ -128,3 +138,5 @@ void TForm::labelEverything() {
     }
     g_slist_free(objects);
 }
+
+} // namespace kelmora

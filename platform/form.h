@@ -2,13 +2,16 @@
 // A window built from the declared layout stored under its class name. The derived class
 // names its widget members and its handlers in two tables; every declared id must have a
 // member and every declared handler a method, or the program stops at start.
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+namespace kelmora {
 
 // Raised when a layout cannot be loaded or does not match its class: a build fault.
 struct LayoutError : std::logic_error {
@@ -41,6 +44,8 @@ class TForm : public TObject {
     void Hide() { SetVisible(false); }
     // The title bar text.
     std::string Caption() const;
+    // The control bound to the widget of this declared name, or null.
+    TControl* FindControl(const std::string& name) const;
 
   protected:
     // Binds members and handlers; called once by the derived constructor.
@@ -57,4 +62,7 @@ class TForm : public TObject {
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
     std::vector<std::unique_ptr<HandlerSlot>> slots_;
+    std::map<std::string, TControl*> controls_;
 };
+
+} // namespace kelmora

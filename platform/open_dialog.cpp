@@ -1,7 +1,9 @@
-#include "open_dialog.h"
+#include "platform/open_dialog.h"
 
 #include <memory>
 #include <sys/stat.h>
+
+namespace kelmora {
 
 namespace {
 
@@ -90,3 +92,5 @@ bool TOpenDialog::Execute(GtkWindow* parent) {
     gtk_widget_destroy(dialog);
     return confirmed;
 }
+
+} // namespace kelmora

@@ -1,9 +1,11 @@
 #pragma once
 // The file-open dialog: modal, lists folders and files, accepts any name, and remembers the
 // last confirmed file between uses.
-#include "controls.h"
+#include "platform/controls.h"
 
 #include <string>
+
+namespace kelmora {
 
 class TOpenDialog : public TObject {
   public:
@@ -29,3 +31,5 @@ class TOpenDialog : public TObject {
   private:
     std::string folder_;
 };
+
+} // namespace kelmora

@@ -1,6 +1,8 @@
-#include "text_encoding.h"
+#include "platform/text_encoding.h"
 
 #include <glib.h>
+
+namespace kelmora {
 
 namespace {
 
@@ -50,3 +52,5 @@ std::string displayable(const std::string& bytes) {
         return withoutNul;
     return fromCp1252(bytes);
 }
+
+} // namespace kelmora

@@ -1,6 +1,8 @@
-#include "theme.h"
+#include "platform/theme.h"
 
 #include <gtk/gtk.h>
+
+namespace kelmora {
 
 namespace {
 
@@ -32,3 +34,5 @@ void installTheme() {
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
 }
+
+} // namespace kelmora

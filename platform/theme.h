@@ -1,3 +1,8 @@
 #pragma once
 // The program's look: every widget keeps its declared size and a font that fits the boxes.
+
+namespace kelmora {
+
 void installTheme();
+
+} // namespace kelmora

@@ -1,4 +1,6 @@
-#include "TAboutBox.h"
+#include "forms/about/TAboutBox.h"
+
+namespace kelmora {
 
 TAboutBox* AboutBox = nullptr;
 
@@ -24,3 +26,5 @@ TAboutBox::TAboutBox() : TForm("TAboutBox") {
 void TAboutBox::OkButtonClick(TObject*) {
     Hide();
 }
+
+} // namespace kelmora

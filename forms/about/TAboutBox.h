@@ -1,6 +1,8 @@
 #pragma once
 // The About window: name, version, description, disclaimer and the distribution terms.
-#include "form.h"
+#include "platform/form.h"
+
+namespace kelmora {
 
 class TAboutBox : public TForm {
   public:
@@ -20,3 +22,5 @@ class TAboutBox : public TForm {
 };
 
 extern TAboutBox* AboutBox;
+
+} // namespace kelmora

@@ -3,9 +3,13 @@
 // dialog; the reading itself is apart so that it can be run on a given path.
 #include <string>
 
+namespace kelmora {
+
 class THauptForm;
 
-// Reads the profile at Pfad into Hefe_Name, AlkTolMin, AlkTolMax and Hefe_Descr and, once all
-// of it is read, shows it on the page. Any failure ends the reading silently; the page then
-// shows nothing of the file. Does not empty Hefe_Descr first and does not recalculate.
+// Reads the profile at Pfad into the form's kept values and, once all of it is read, shows
+// it on the page. Any failure ends the reading silently; the page then shows nothing of the
+// file. Does not empty Hefe_Descr first and does not recalculate.
 void HefeDateiLesen(THauptForm& form, const std::string& Pfad);
+
+} // namespace kelmora

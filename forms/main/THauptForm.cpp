@@ -1,7 +1,9 @@
-#include "THauptForm.h"
+#include "forms/main/THauptForm.h"
 
-#include "about/TAboutBox.h"
-#include "application.h"
+#include "forms/about/TAboutBox.h"
+#include "platform/application.h"
+
+namespace kelmora {
 
 THauptForm* HauptForm = nullptr;
 
@@ -116,6 +118,23 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     OpenDialogHefe.FilterIndex = 0;
 }
 
+void THauptForm::Zeige(const Ausgabe& ausgabe) {
+    for (const auto& [feld, text] : ausgabe.texte) {
+        TControl* control = FindControl(feld);
+        if (auto* edit = dynamic_cast<TEdit*>(control))
+            edit->SetText(text);
+        else if (auto* label = dynamic_cast<TLabel*>(control))
+            label->SetCaption(text);
+        else if (auto* memo = dynamic_cast<TMemo*>(control)) {
+            memo->ClearLines();
+            memo->SetText(text);
+        }
+    }
+    for (const auto& [feld, rot] : ausgabe.farben)
+        if (auto* edit = dynamic_cast<TEdit*>(FindControl(feld)))
+            edit->SetFontColor(rot ? clRed : clWindowText);
+}
+
 void THauptForm::MenuItem1Click(TObject*) {
     Application->Terminate();
 }
@@ -123,3 +142,5 @@ void THauptForm::MenuItem1Click(TObject*) {
 void THauptForm::MenuItem2Click(TObject*) {
     AboutBox->Show();
 }
+
+} // namespace kelmora

@@ -1,11 +1,14 @@
 #pragma once
-// The main window: the yeast-and-enrichment page, the acid page, menu and status bar, with
-// every handler and calculation of the program.
-#include "form.h"
-#include "numbers/extended.h"
-#include "open_dialog.h"
+// The main window: the yeast-and-enrichment page, the acid page, menu and status bar. Its
+// handlers read the fields, hand their texts to the calculations and show what comes back.
+#include "core/ausgabe.h"
+#include "core/rechenstand.h"
+#include "platform/form.h"
+#include "platform/open_dialog.h"
 
 #include <string>
+
+namespace kelmora {
 
 class THauptForm : public TForm {
   public:
@@ -104,6 +107,11 @@ class THauptForm : public TForm {
     TEdit EditCalziumcarbonat;
     TButton btSaeureWenigerBerechnen;
 
+    // What the calculations keep between presses.
+    Rechenstand Stand;
+    // Writes a calculation's texts and colours into the fields of those names.
+    void Zeige(const Ausgabe& ausgabe);
+
     // Menu
     void MenuItem1Click(TObject* Sender);
     void MenuItem2Click(TObject* Sender);
@@ -133,3 +141,5 @@ class THauptForm : public TForm {
 };
 
 extern THauptForm* HauptForm;
+
+} // namespace kelmora

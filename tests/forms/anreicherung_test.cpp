@@ -4,7 +4,6 @@
 // Values the page shows but that are not worked out elsewhere were computed independently,
 // with exact rational arithmetic rounded to 64 and then 53 bits at every statement.
 #include "form_support.h"
-#include "variables.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +12,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace kelmora;
 
 namespace {
 
@@ -61,28 +62,28 @@ std::array<TEdit*, 4> colourable() {
 constexpr std::size_t kNamed = 19;
 struct Variable {
     const char* name;
-    double* address;
+    double Rechenstand::*address;
 };
 const std::array<Variable, kNamed> kVariableList = {{
-    {"AlkTolMin", &AlkTolMin},
-    {"AlkTolMax", &AlkTolMax},
-    {"MinOechsle_0", &MinOechsle_0},
-    {"MaxOechsle_0", &MaxOechsle_0},
-    {"ZuckerMinGl_0", &ZuckerMinGl_0},
-    {"ZuckerMaxGl_0", &ZuckerMaxGl_0},
-    {"ZuckerTatGl", &ZuckerTatGl},
-    {"ZuckerMinDiff", &ZuckerMinDiff},
-    {"ZuckerMaxDiff", &ZuckerMaxDiff},
-    {"AufzuckerMin", &AufzuckerMin},
-    {"AufzuckerMax", &AufzuckerMax},
-    {"RestsuesseMengeMin", &RestsuesseMengeMin},
-    {"RestsuesseMengeMax", &RestsuesseMengeMax},
-    {"RestsuesseCyclamatMengeMin", &RestsuesseCyclamatMengeMin},
-    {"RestsuesseCyclamatMengeMax", &RestsuesseCyclamatMengeMax},
-    {"RestsuesseAspartamMengeMin", &RestsuesseAspartamMengeMin},
-    {"RestsuesseAspartamMengeMax", &RestsuesseAspartamMengeMax},
-    {"RestsuesseSaccharinMengeMin", &RestsuesseSaccharinMengeMin},
-    {"RestsuesseSaccharinMengeMax", &RestsuesseSaccharinMengeMax},
+    {"AlkTolMin", &Rechenstand::AlkTolMin},
+    {"AlkTolMax", &Rechenstand::AlkTolMax},
+    {"MinOechsle_0", &Rechenstand::MinOechsle_0},
+    {"MaxOechsle_0", &Rechenstand::MaxOechsle_0},
+    {"ZuckerMinGl_0", &Rechenstand::ZuckerMinGl_0},
+    {"ZuckerMaxGl_0", &Rechenstand::ZuckerMaxGl_0},
+    {"ZuckerTatGl", &Rechenstand::ZuckerTatGl},
+    {"ZuckerMinDiff", &Rechenstand::ZuckerMinDiff},
+    {"ZuckerMaxDiff", &Rechenstand::ZuckerMaxDiff},
+    {"AufzuckerMin", &Rechenstand::AufzuckerMin},
+    {"AufzuckerMax", &Rechenstand::AufzuckerMax},
+    {"RestsuesseMengeMin", &Rechenstand::RestsuesseMengeMin},
+    {"RestsuesseMengeMax", &Rechenstand::RestsuesseMengeMax},
+    {"RestsuesseCyclamatMengeMin", &Rechenstand::RestsuesseCyclamatMengeMin},
+    {"RestsuesseCyclamatMengeMax", &Rechenstand::RestsuesseCyclamatMengeMax},
+    {"RestsuesseAspartamMengeMin", &Rechenstand::RestsuesseAspartamMengeMin},
+    {"RestsuesseAspartamMengeMax", &Rechenstand::RestsuesseAspartamMengeMax},
+    {"RestsuesseSaccharinMengeMin", &Rechenstand::RestsuesseSaccharinMengeMin},
+    {"RestsuesseSaccharinMengeMax", &Rechenstand::RestsuesseSaccharinMengeMax},
 }};
 
 // A yeast of 12 and 14 vol%, Oechsle 70, 25 litres, 10 g/l residual sweetness.
@@ -126,12 +127,12 @@ void startState() {
     for (TEdit* field : colourable())
         field->SetFontColor(clWindowText);
     for (const Variable& v : kVariableList)
-        *v.address = 0;
+        HauptForm->Stand.*v.address = 0;
 }
 
 void sentinelVariables() {
     for (const Variable& v : kVariableList)
-        *v.address = kSentinel;
+        HauptForm->Stand.*v.address = kSentinel;
 }
 
 // The press as the event loop runs it: an error leaving the handler goes to the report.
@@ -338,7 +339,8 @@ TEST_F(Anreicherung, VariablesHoldTheUnroundedValues) {
     type(kTypical);
     press();
     for (std::size_t i = 0; i < kNamed; ++i)
-        EXPECT_EQ(*kVariableList[i].address, kTypicalValues[i]) << kVariableList[i].name;
+        EXPECT_EQ(HauptForm->Stand.*kVariableList[i].address, kTypicalValues[i])
+            << kVariableList[i].name;
 }
 
 // Volume and residual sweetness enter their products unrounded: read as doubles first, 0.1
@@ -346,10 +348,10 @@ TEST_F(Anreicherung, VariablesHoldTheUnroundedValues) {
 TEST_F(Anreicherung, VolumeAndSweetnessEnterTheirProductsInExtendedPrecision) {
     type({"12", "14", "70", "0.1", "3"});
     press();
-    EXPECT_EQ(AufzuckerMin, 6.3379159467326671);
-    EXPECT_EQ(AufzuckerMax, 10.507343422733232);
-    EXPECT_EQ(RestsuesseMengeMin, 0.29999999999999999);
-    EXPECT_EQ(RestsuesseMengeMax, 0.29999999999999999);
+    EXPECT_EQ(HauptForm->Stand.AufzuckerMin, 6.3379159467326671);
+    EXPECT_EQ(HauptForm->Stand.AufzuckerMax, 10.507343422733232);
+    EXPECT_EQ(HauptForm->Stand.RestsuesseMengeMin, 0.29999999999999999);
+    EXPECT_EQ(HauptForm->Stand.RestsuesseMengeMax, 0.29999999999999999);
 }
 
 TEST_F(Anreicherung, TheVariablesKeepTheirValuesBetweenRuns) {
@@ -357,8 +359,8 @@ TEST_F(Anreicherung, TheVariablesKeepTheirValuesBetweenRuns) {
     press();
     type({"12", "14", "70", "25", "x"});
     press();
-    EXPECT_EQ(RestsuesseMengeMin, 250);
-    EXPECT_EQ(RestsuesseSaccharinMengeMax, 0.58823529411764708);
+    EXPECT_EQ(HauptForm->Stand.RestsuesseMengeMin, 250);
+    EXPECT_EQ(HauptForm->Stand.RestsuesseSaccharinMengeMax, 0.58823529411764708);
 }
 
 // ---- A press that cannot finish ------------------------------------------------------------
@@ -410,7 +412,7 @@ TEST_P(FailingPress, ChangesNothingVisibleAndOnlyTheVariablesBeforeIt) {
     expectColours(kAllRed);
     for (std::size_t i = 0; i < kNamed; ++i) {
         SCOPED_TRACE(kVariableList[i].name);
-        const double value = *kVariableList[i].address;
+        const double value = HauptForm->Stand.*kVariableList[i].address;
         if (i >= f.updated)
             EXPECT_EQ(value, kSentinel);
         else if (f.asTypical)
@@ -450,7 +452,7 @@ TEST_F(Anreicherung, BrixButtonSetsOechsleThenCalculates) {
     EXPECT_TRUE(reports.messages.empty());
     EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "85.953199999999995");
     EXPECT_EQ(HauptForm->BrixEdit.Text(), "20");
-    EXPECT_EQ(ZuckerTatGl, 216.99999999999991);
+    EXPECT_EQ(HauptForm->Stand.ZuckerTatGl, 216.99999999999991);
     EXPECT_EQ(shown(), (Shown{"94.80", "110.60", "239.90", "281.59", "217.00", "217.00", "22.90",
                               "64.59", "572.46", "1,614.82", "250.00", "250.00", "6.25", "6.25",
                               "1.39", "1.39", "0.59", "0.59"}));
@@ -467,7 +469,7 @@ TEST_F(Anreicherung, OechsleButtonSetsBrixThenCalculates) {
     EXPECT_EQ(HauptForm->BrixEdit.Text(), "16.495496682922543");
     EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "70");
     EXPECT_EQ(shown()[9], "2,626.84");
-    EXPECT_EQ(AufzuckerMax, 2626.8358556833077);
+    EXPECT_EQ(HauptForm->Stand.AufzuckerMax, 2626.8358556833077);
 }
 
 struct ButtonFailure {
@@ -504,8 +506,8 @@ TEST_P(FailingButton, ReportsAndDoesNotCalculate) {
     Shown startTexts;
     startTexts.fill("0");
     EXPECT_EQ(shown(), startTexts);
-    EXPECT_EQ(AlkTolMin, kSentinel);
-    EXPECT_EQ(RestsuesseSaccharinMengeMax, kSentinel);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMin, kSentinel);
+    EXPECT_EQ(HauptForm->Stand.RestsuesseSaccharinMengeMax, kSentinel);
 }
 
 INSTANTIATE_TEST_SUITE_P(

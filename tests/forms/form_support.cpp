@@ -1,5 +1,7 @@
 #include "form_support.h"
 
+using namespace kelmora;
+
 void settle() {
     while (gtk_events_pending())
         gtk_main_iteration_do(FALSE);

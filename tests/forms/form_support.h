@@ -1,10 +1,12 @@
 #pragma once
 // Shared by the form tests: both windows exist once for the whole run, as in the program.
-#include "THauptForm.h"
-#include "about/TAboutBox.h"
-#include "application.h"
+#include "forms/about/TAboutBox.h"
+#include "forms/main/THauptForm.h"
+#include "platform/application.h"
 
 #include <gtk/gtk.h>
+
+using namespace kelmora;
 
 // Runs the main loop until nothing is pending, so that shows, hides and allocations land.
 void settle();

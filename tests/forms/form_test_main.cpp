@@ -1,8 +1,10 @@
 // Starts the program's windows the way the program does, then runs the form tests.
 #include "form_support.h"
-#include "startup.h"
+#include "forms/startup.h"
 
 #include <gtest/gtest.h>
+
+using namespace kelmora;
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);

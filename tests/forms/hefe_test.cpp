@@ -1,9 +1,8 @@
 // "Hefestamm laden": a yeast profile file read into the first page, then the page
 // recalculated. The reading is tested on files written into a fresh folder; the whole flow
 // through the real file dialog, with a script playing the user's part in it.
-#include "Hefe.h"
 #include "form_support.h"
-#include "variables.h"
+#include "forms/main/Hefe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace kelmora;
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -68,18 +69,18 @@ class HefeTest : public testing::Test {
         dir_ = pattern;
         showPage(0);
         show(kBefore);
-        Hefe_Name = kNameBefore;
-        Hefe_Descr.clear();
-        AlkTolMin = kMinBefore;
-        AlkTolMax = kMaxBefore;
+        HauptForm->Stand.Hefe_Name = kNameBefore;
+        HauptForm->Stand.Hefe_Descr.clear();
+        HauptForm->Stand.AlkTolMin = kMinBefore;
+        HauptForm->Stand.AlkTolMax = kMaxBefore;
     }
     // The window is shared by all form tests: leave the page as the program starts.
     void TearDown() override {
         fs::remove_all(dir_);
         show({"Hefestamm", "0", "0", ""});
-        Hefe_Name.clear();
-        Hefe_Descr.clear();
-        AlkTolMin = AlkTolMax = 0;
+        HauptForm->Stand.Hefe_Name.clear();
+        HauptForm->Stand.Hefe_Descr.clear();
+        HauptForm->Stand.AlkTolMin = HauptForm->Stand.AlkTolMax = 0;
     }
 
     std::string write(const std::string& content, const std::string& name = "hefe.yea") {
@@ -105,8 +106,8 @@ TEST_P(LoadsCompletely, AndShowsTheWholeProfile) {
     const Complete& c = GetParam();
     HefeDateiLesen(*HauptForm, write(c.content));
     EXPECT_EQ(shown(), c.page);
-    EXPECT_EQ(AlkTolMin, c.min);
-    EXPECT_EQ(AlkTolMax, c.max);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMin, c.min);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMax, c.max);
 }
 
 const Complete kComplete[] = {
@@ -172,8 +173,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadsCompletely, testing::ValuesIn(kComplete),
 
 TEST_F(HefeTest, KeepsTheBytesOfTheFileInTheVariables) {
     HefeDateiLesen(*HauptForm, write("G\xe4rung\0!\n12\n14\nA\xfc\n B\n"s));
-    EXPECT_EQ(Hefe_Name, "G\xe4rung\0!"s);
-    EXPECT_EQ(Hefe_Descr, "A\xfc B");
+    EXPECT_EQ(HauptForm->Stand.Hefe_Name, "G\xe4rung\0!"s);
+    EXPECT_EQ(HauptForm->Stand.Hefe_Descr, "A\xfc B");
 }
 
 TEST_F(HefeTest, ALongDescriptionIsReadAndShownWhole) {
@@ -205,7 +206,7 @@ TEST_F(HefeTest, ALongWordStaysInTheDescriptionsBox) {
     EXPECT_EQ(gtk_widget_get_allocated_width(box), 448);
     EXPECT_EQ(gtk_widget_get_allocated_height(box), 66);
     EXPECT_EQ(withoutBreakChances(HauptForm->HefenDescr.Text()), std::string(200000, 'x') + "äü");
-    EXPECT_EQ(Hefe_Descr, word);
+    EXPECT_EQ(HauptForm->Stand.Hefe_Descr, word);
 }
 
 // Files that cannot be read completely: the page shows nothing of them, and the variables
@@ -214,8 +215,8 @@ struct Failure {
     const char* title;
     // Makes the file in the given folder and returns the path to pick.
     std::function<std::string(const fs::path& dir)> make;
-    std::optional<std::string> name; // Hefe_Name when the read got past line 1
-    std::optional<double> min;       // AlkTolMin when the read got past line 2
+    std::optional<std::string> name; // HauptForm->Stand.Hefe_Name when the read got past line 1
+    std::optional<double> min;       // HauptForm->Stand.AlkTolMin when the read got past line 2
 };
 
 class FailsSilently : public HefeTest, public testing::WithParamInterface<Failure> {};
@@ -224,10 +225,10 @@ TEST_P(FailsSilently, AndLeavesThePageAsItWas) {
     const Failure& f = GetParam();
     HefeDateiLesen(*HauptForm, f.make(dir_));
     EXPECT_EQ(shown(), kBefore);
-    EXPECT_EQ(Hefe_Name, f.name.value_or(kNameBefore));
-    EXPECT_EQ(AlkTolMin, f.min.value_or(kMinBefore));
-    EXPECT_EQ(AlkTolMax, kMaxBefore);
-    EXPECT_EQ(Hefe_Descr, "");
+    EXPECT_EQ(HauptForm->Stand.Hefe_Name, f.name.value_or(kNameBefore));
+    EXPECT_EQ(HauptForm->Stand.AlkTolMin, f.min.value_or(kMinBefore));
+    EXPECT_EQ(HauptForm->Stand.AlkTolMax, kMaxBefore);
+    EXPECT_EQ(HauptForm->Stand.Hefe_Descr, "");
 }
 
 // A file with the given content in dir.
@@ -314,7 +315,7 @@ TEST_F(HefeTest, AFileOfExactlyOneMebibyteIsRead) {
     content.resize(1024 * 1024, 'x');
     HefeDateiLesen(*HauptForm, write(content));
     EXPECT_EQ(HauptForm->LabelHefe.Caption(), "H");
-    EXPECT_EQ(Hefe_Descr.size(), 1024u * 1024u - 8u);
+    EXPECT_EQ(HauptForm->Stand.Hefe_Descr.size(), 1024u * 1024u - 8u);
 }
 
 // Plays the user's part in the next file dialog: waits until it is open, notes what it
@@ -461,15 +462,15 @@ TEST_F(HefeLadenTest, ConfirmedFileIsShownAndThePageRecalculated) {
 }
 
 TEST_F(HefeLadenTest, CancelChangesNothingAndDoesNotCalculate) {
-    Hefe_Descr = "vom letzten Mal";
+    HauptForm->Stand.Hefe_Descr = "vom letzten Mal";
     DialogScript script(std::nullopt);
     press(script);
     EXPECT_EQ(shown(), kBefore);
     EXPECT_EQ(oechsle(), std::make_pair("von Hand"s, "von Hand"s));
-    EXPECT_EQ(Hefe_Name, kNameBefore);
-    EXPECT_EQ(AlkTolMin, kMinBefore);
+    EXPECT_EQ(HauptForm->Stand.Hefe_Name, kNameBefore);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMin, kMinBefore);
     // Emptied at every press, also when the dialog is then cancelled.
-    EXPECT_EQ(Hefe_Descr, "");
+    EXPECT_EQ(HauptForm->Stand.Hefe_Descr, "");
     EXPECT_EQ(HauptForm->OpenDialogHefe.FileName, "");
 }
 
@@ -477,11 +478,11 @@ TEST_F(HefeLadenTest, AFailedLoadStillCalculatesWithTheFieldsAsTheyWere) {
     DialogScript script(write("H\n12,5\n14\n"));
     press(script);
     EXPECT_EQ(shown(), kBefore);
-    EXPECT_EQ(Hefe_Name, "H");
+    EXPECT_EQ(HauptForm->Stand.Hefe_Name, "H");
     // The tolerances shown, 11 and 13, are taken again from the fields.
     EXPECT_EQ(oechsle(), std::make_pair("86.90"s, "102.70"s));
-    EXPECT_EQ(AlkTolMin, 11);
-    EXPECT_EQ(AlkTolMax, 13);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMin, 11);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMax, 13);
 }
 
 TEST_F(HefeLadenTest, NameWithoutExtensionIsCompletedAndThenNotFound) {
@@ -515,7 +516,7 @@ TEST_F(HefeLadenTest, LoadingTheSameFileTwiceGivesTheSamePage) {
     EXPECT_EQ(first, kSampleShown);
     EXPECT_EQ(shown(), first);
     EXPECT_EQ(oechsle(), results);
-    EXPECT_EQ(Hefe_Descr, kSampleShown.descr);
+    EXPECT_EQ(HauptForm->Stand.Hefe_Descr, kSampleShown.descr);
 }
 
 TEST_F(HefeLadenTest, NextUseOpensWhereTheLastFileWasConfirmed) {

@@ -1,14 +1,16 @@
 // The must-weight scales: Oechsle and Brix converted both ways, the sugar content of a must
 // weight, and the activation of the main window that refreshes the Brix field and the status
 // bar, including how an unreadable Oechsle field is reported without a report loop.
+#include "core/numbers/errors.h"
 #include "form_support.h"
-#include "numbers/errors.h"
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace kelmora;
 
 namespace {
 

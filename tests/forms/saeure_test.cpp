@@ -6,7 +6,6 @@
 // the four amount fields keep the "0" they were reset to and the difference fields are left
 // alone, instead of the earlier answer being shown again as if it were new.
 #include "form_support.h"
-#include "variables.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +13,8 @@
 #include <ostream>
 #include <string>
 #include <vector>
+
+using namespace kelmora;
 
 namespace {
 
@@ -38,9 +39,11 @@ void startTexts() {
 
 // The variables as the program starts with them.
 void startVariables() {
-    SaeureAnsatzMenge = SaeureVorhanden = SaeureGewuenscht = 0;
-    SaeureDiff = SaeureDiffIns = MilchSaeure = CalziumCarbonat = 0;
-    SaeureDiffNeu = SaeureDiffVollstaendig = false;
+    HauptForm->Stand.SaeureAnsatzMenge = HauptForm->Stand.SaeureVorhanden =
+        HauptForm->Stand.SaeureGewuenscht = 0;
+    HauptForm->Stand.SaeureDiff = HauptForm->Stand.SaeureDiffIns = HauptForm->Stand.MilchSaeure =
+        HauptForm->Stand.CalziumCarbonat = 0;
+    HauptForm->Stand.SaeureDiffNeu = HauptForm->Stand.SaeureDiffVollstaendig = false;
 }
 
 void type(const Inputs& in) {
@@ -173,10 +176,10 @@ TEST_P(SaeureOnePress, ShowsAndKeeps) {
     type(c.in);
     press();
     EXPECT_EQ(shown(), c.shown);
-    EXPECT_EQ(SaeureDiff, c.diff);
-    EXPECT_EQ(SaeureDiffIns, c.diffIns);
-    EXPECT_EQ(MilchSaeure, c.milch);
-    EXPECT_EQ(CalziumCarbonat, c.calzium);
+    EXPECT_EQ(HauptForm->Stand.SaeureDiff, c.diff);
+    EXPECT_EQ(HauptForm->Stand.SaeureDiffIns, c.diffIns);
+    EXPECT_EQ(HauptForm->Stand.MilchSaeure, c.milch);
+    EXPECT_EQ(HauptForm->Stand.CalziumCarbonat, c.calzium);
     EXPECT_TRUE(reports.messages.empty());
 }
 
@@ -286,11 +289,11 @@ TEST_P(SaeureSequence, LastPressShowsAndKeeps) {
         press();
     }
     EXPECT_EQ(shown(), c.shown);
-    EXPECT_EQ(SaeureGewuenscht, c.wanted);
-    EXPECT_EQ(SaeureVorhanden, c.measured);
-    EXPECT_EQ(SaeureAnsatzMenge, c.volume);
-    EXPECT_EQ(SaeureDiff, c.diff);
-    EXPECT_EQ(SaeureDiffIns, c.diffIns);
+    EXPECT_EQ(HauptForm->Stand.SaeureGewuenscht, c.wanted);
+    EXPECT_EQ(HauptForm->Stand.SaeureVorhanden, c.measured);
+    EXPECT_EQ(HauptForm->Stand.SaeureAnsatzMenge, c.volume);
+    EXPECT_EQ(HauptForm->Stand.SaeureDiff, c.diff);
+    EXPECT_EQ(HauptForm->Stand.SaeureDiffIns, c.diffIns);
     EXPECT_TRUE(reports.messages.empty()) << "an unreadable input is never reported";
 }
 
@@ -364,8 +367,8 @@ TEST_P(SaeureOverflow, NoInfinityShown) {
     type(c.in);
     press();
     EXPECT_EQ(shown(), c.shown);
-    EXPECT_EQ(MilchSaeure, c.milch);
-    EXPECT_EQ(CalziumCarbonat, c.calzium);
+    EXPECT_EQ(HauptForm->Stand.MilchSaeure, c.milch);
+    EXPECT_EQ(HauptForm->Stand.CalziumCarbonat, c.calzium);
     EXPECT_EQ(reports.messages, c.reported);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "numbers/errors.h"
+#include "core/numbers/errors.h"
+
+using namespace kelmora;
 
 namespace {
 
@@ -22,7 +24,7 @@ TEST(Errors, AllShareOneBase) {
     EXPECT_THROW(throw OverflowError(), KelmoraError);
     EXPECT_THROW(throw ZeroDivideError(), KelmoraError);
     EXPECT_THROW(throw InvalidOpError(), KelmoraError);
-    EXPECT_THROW(throw InOutError("x"), KelmoraError);
+    EXPECT_THROW(throw InOutError(FileFault::Missing, "x"), KelmoraError);
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <limits>
 
-#include "numbers/errors.h"
-#include "numbers/extended.h"
+#include "core/numbers/errors.h"
+#include "core/numbers/extended.h"
+
+using namespace kelmora;
 
 namespace {
 

@@ -3,8 +3,10 @@
 
 #include <ostream>
 
-#include "numbers/general_format.h"
-#include "numbers/grouped_format.h"
+#include "core/numbers/general_format.h"
+#include "core/numbers/grouped_format.h"
+
+using namespace kelmora;
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <ostream>
 
+#include "core/numbers/general_format.h"
 #include "locale_guard.h"
-#include "numbers/general_format.h"
+
+using namespace kelmora;
 
 namespace {
 

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <ostream>
 
+#include "core/numbers/grouped_format.h"
 #include "locale_guard.h"
-#include "numbers/grouped_format.h"
+
+using namespace kelmora;
 
 namespace {
 

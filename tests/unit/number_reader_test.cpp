@@ -5,9 +5,11 @@
 #include <ostream>
 #include <string>
 
+#include "core/numbers/errors.h"
+#include "core/numbers/number_reader.h"
 #include "locale_guard.h"
-#include "numbers/errors.h"
-#include "numbers/number_reader.h"
+
+using namespace kelmora;
 
 namespace {
 

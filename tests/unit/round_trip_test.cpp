@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <random>
 
-#include "numbers/general_format.h"
-#include "numbers/number_reader.h"
+#include "core/numbers/general_format.h"
+#include "core/numbers/number_reader.h"
+
+using namespace kelmora;
 
 namespace {
 

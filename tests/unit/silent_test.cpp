@@ -2,8 +2,10 @@
 
 #include <new>
 
-#include "numbers/errors.h"
-#include "numbers/silent.h"
+#include "core/numbers/errors.h"
+#include "core/numbers/silent.h"
+
+using namespace kelmora;
 
 namespace {
 
@@ -21,7 +23,7 @@ TEST(Silently, TheFirstErrorEndsTheBodyAndIsSwallowed) {
 
 TEST(Silently, SwallowsEveryKindOfError) {
     EXPECT_NO_THROW(silently([] { throw ConvertError("x"); }));
-    EXPECT_NO_THROW(silently([] { throw InOutError("x"); }));
+    EXPECT_NO_THROW(silently([] { throw InOutError(FileFault::Missing, "x"); }));
     EXPECT_NO_THROW(silently([] { throw std::bad_alloc(); }));
     EXPECT_NO_THROW(silently([] { throw 42; }));
 }

@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "numbers/errors.h"
-#include "numbers/text_file.h"
+#include "core/numbers/errors.h"
+#include "core/numbers/text_file.h"
+
+using namespace kelmora;
 
 namespace fs = std::filesystem;
 

@@ -3,4 +3,8 @@
 // digits, e.g. "12,345,678.90"; from a magnitude of 1E36 on "1.0000000000000000E+0036".
 #include <string>
 
+namespace kelmora {
+
 std::string formatGrouped(double value);
+
+} // namespace kelmora

@@ -3,6 +3,8 @@
 // rounded to double exactly once, by toDouble.
 #include <limits>
 
+namespace kelmora {
+
 using Extended = long double;
 static_assert(sizeof(Extended) >= 10 && std::numeric_limits<Extended>::digits == 64,
               "Kelmora needs the x87 80-bit extended type");
@@ -17,3 +19,5 @@ Extended checked(Extended value);
 
 // a / b in extended precision: b == 0 raises ZeroDivideError, 0 / 0 InvalidOpError.
 Extended divide(Extended a, Extended b);
+
+} // namespace kelmora

@@ -3,9 +3,13 @@
 // nothing is reported and the program goes on.
 #include <utility>
 
+namespace kelmora {
+
 template <class Body> void silently(Body&& body) {
     try {
         std::forward<Body>(body)();
     } catch (...) {
     }
 }
+
+} // namespace kelmora

@@ -2,7 +2,9 @@
 // Reading the text of a number field: "." as decimal point, no grouping, no locale.
 #include <string_view>
 
-#include "numbers/extended.h"
+#include "core/numbers/extended.h"
+
+namespace kelmora {
 
 // The longest text that can still be a number.
 inline constexpr std::size_t maxNumberText = 255;
@@ -15,3 +17,5 @@ Extended readNumber(std::string_view text);
 // readNumber rounded to a double as a field value is stored: beyond the range of a
 // double raises OverflowError, too small gives 0 or a subnormal.
 double readDouble(std::string_view text);
+
+} // namespace kelmora

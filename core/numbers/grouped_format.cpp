@@ -1,9 +1,11 @@
-#include "numbers/grouped_format.h"
+#include "core/numbers/grouped_format.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "numbers/exact_decimal.h"
+#include "core/numbers/exact_decimal.h"
+
+namespace kelmora {
 
 namespace {
 
@@ -70,3 +72,5 @@ std::string formatGrouped(double value) {
     const std::string integerPart = digits.substr(0, digits.size() - 2);
     return sign + grouped(integerPart) + "." + digits.substr(digits.size() - 2);
 }
+
+} // namespace kelmora

@@ -3,4 +3,8 @@
 // for very small positive and very large values.
 #include <string>
 
+namespace kelmora {
+
 std::string formatGeneral(double value);
+
+} // namespace kelmora

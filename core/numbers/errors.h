@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace kelmora {
+
 struct KelmoraError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -25,7 +27,22 @@ struct InvalidOpError : KelmoraError {
     InvalidOpError() : KelmoraError("Invalid floating point operation") {}
 };
 
-// Opening or reading a text file failed; only ever swallowed by a silent catch-all.
-struct InOutError : KelmoraError {
-    explicit InOutError(const std::string& what) : KelmoraError(what) {}
+// Opening or reading a text file failed; only ever swallowed by a silent catch-all. The
+// reason lets the program tell the user why a file was not loaded.
+enum class FileFault {
+    Missing,     // no such file
+    Unreadable,  // no permission or a read error
+    NotAFile,    // a folder, FIFO or device
+    TooLarge,    // over the size limit
+    PathTooLong, // over the path limit
+    NotOpen,     // read from a file that is not open
+    NoNumber,    // the end of the file came before a number
+    BadNumber,   // a number was expected, something else stood there
 };
+
+struct InOutError : KelmoraError {
+    InOutError(FileFault fault, const std::string& what) : KelmoraError(what), fault(fault) {}
+    FileFault fault;
+};
+
+} // namespace kelmora

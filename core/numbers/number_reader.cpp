@@ -1,11 +1,13 @@
-#include "numbers/number_reader.h"
+#include "core/numbers/number_reader.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <locale.h>
 #include <string>
 
-#include "numbers/errors.h"
+#include "core/numbers/errors.h"
+
+namespace kelmora {
 
 namespace {
 
@@ -78,3 +80,5 @@ Extended readNumber(std::string_view text) {
 double readDouble(std::string_view text) {
     return toDouble(readNumber(text));
 }
+
+} // namespace kelmora

@@ -1,4 +1,4 @@
-#include "numbers/text_file.h"
+#include "core/numbers/text_file.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "numbers/errors.h"
-#include "numbers/number_reader.h"
+#include "core/numbers/errors.h"
+#include "core/numbers/number_reader.h"
+
+namespace kelmora {
 
 namespace {
 
@@ -23,7 +25,8 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
     // O_NONBLOCK: a FIFO must be refused, not waited on.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
-        throw InOutError("cannot open " + path);
+        throw InOutError(errno == ENOENT ? FileFault::Missing : FileFault::Unreadable,
+                         "cannot open " + path);
     struct FdCloser {
         int fd;
         ~FdCloser() { ::close(fd); }
@@ -31,9 +34,9 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
 
     struct stat info {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))
-        throw InOutError("not a regular file: " + path);
+        throw InOutError(FileFault::NotAFile, "not a regular file: " + path);
     if (static_cast<unsigned long long>(info.st_size) > limit)
-        throw InOutError("file too large: " + path);
+        throw InOutError(FileFault::TooLarge, "file too large: " + path);
 
     std::string content;
     char buffer[65536];
@@ -42,13 +45,13 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            throw InOutError("cannot read " + path);
+            throw InOutError(FileFault::Unreadable, "cannot read " + path);
         if (n == 0)
             break;
         content.append(buffer, static_cast<std::size_t>(n));
         // The file may have grown since it was measured.
         if (content.size() > limit)
-            throw InOutError("file too large: " + path);
+            throw InOutError(FileFault::TooLarge, "file too large: " + path);
     }
     return content;
 }
@@ -58,7 +61,7 @@ std::string readWholeFile(const std::string& path, std::size_t limit) {
 void TextFile::open(const std::string& path) {
     close();
     if (path.size() > maxPathLength)
-        throw InOutError("path too long");
+        throw InOutError(FileFault::PathTooLong, "path too long");
     content_ = readWholeFile(path, maxFileSize);
     pos_ = 0;
     isOpen_ = true;
@@ -72,7 +75,7 @@ void TextFile::close() {
 
 void TextFile::requireOpen() const {
     if (!isOpen_)
-        throw InOutError("file not open");
+        throw InOutError(FileFault::NotOpen, "file not open");
 }
 
 void TextFile::skipLineEnd() {
@@ -99,7 +102,7 @@ std::string TextFile::readLine() {
 Extended TextFile::readNumber() {
     requireOpen();
     if (pos_ == content_.size())
-        throw InOutError("no number before the end of the file");
+        throw InOutError(FileFault::NoNumber, "no number before the end of the file");
     while (pos_ < content_.size() && (isBlank(content_[pos_]) || isLineEnd(content_[pos_])))
         ++pos_;
     if (pos_ == content_.size())
@@ -112,9 +115,9 @@ Extended TextFile::readNumber() {
     const std::string_view text = std::string_view(content_).substr(start, pos_ - start);
     Extended value = 0.0L;
     try {
-        value = ::readNumber(text);
+        value = kelmora::readNumber(text);
     } catch (const KelmoraError&) {
-        throw InOutError("invalid number");
+        throw InOutError(FileFault::BadNumber, "invalid number");
     }
 
     while (pos_ < content_.size() && !isLineEnd(content_[pos_]))
@@ -127,3 +130,5 @@ bool TextFile::eof() {
     requireOpen();
     return pos_ == content_.size();
 }
+
+} // namespace kelmora

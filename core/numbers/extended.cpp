@@ -1,8 +1,10 @@
-#include "numbers/extended.h"
+#include "core/numbers/extended.h"
 
 #include <cmath>
 
-#include "numbers/errors.h"
+#include "core/numbers/errors.h"
+
+namespace kelmora {
 
 double toDouble(Extended value) {
     if (std::isnan(value))
@@ -34,3 +36,5 @@ Extended divide(Extended a, Extended b) {
     }
     return checked(a / b);
 }
+
+} // namespace kelmora

@@ -1,10 +1,12 @@
-#include "numbers/general_format.h"
+#include "core/numbers/general_format.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
-#include "numbers/exact_decimal.h"
+#include "core/numbers/exact_decimal.h"
+
+namespace kelmora {
 
 namespace {
 
@@ -46,3 +48,5 @@ std::string formatGeneral(double value) {
     fraction.erase(fraction.find_last_not_of('0') + 1);
     return (negative ? "-" : "") + integerPart + (fraction.empty() ? "" : "." + fraction);
 }
+
+} // namespace kelmora

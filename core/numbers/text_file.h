@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <string>
 
-#include "numbers/extended.h"
+#include "core/numbers/extended.h"
+
+namespace kelmora {
 
 class TextFile {
   public:
@@ -43,3 +45,5 @@ class TextFile {
     std::string content_;
     std::size_t pos_ = 0;
 };
+
+} // namespace kelmora

@@ -1,8 +1,10 @@
-#include "numbers/exact_decimal.h"
+#include "core/numbers/exact_decimal.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+
+namespace kelmora {
 
 ExactDecimal exactDecimal(double value) {
     ExactDecimal result;
@@ -51,3 +53,5 @@ std::string roundedScaled(const ExactDecimal& x, int decimals) {
     }
     return result;
 }
+
+} // namespace kelmora

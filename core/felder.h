@@ -1,0 +1,34 @@
+#pragma once
+// Reading the fields of a calculation: a field that cannot be read stops the calculation
+// with the field's name and the reason, which the window shows beside the field.
+#include "core/ausgabe.h"
+#include "core/numbers/extended.h"
+
+#include <string>
+
+namespace kelmora {
+
+// Raised by the readers below; caught by `haltend`.
+struct FeldHalt {
+    Halt halt;
+};
+
+// The field's text as a number in extended precision, or as a double as a field value is
+// stored; see readNumber and readDouble.
+Extended leseZahl(const std::string& feld, const std::string& text);
+double leseDouble(const std::string& feld, const std::string& text);
+
+// The halt an error that left a calculation stands for.
+Halt haltAus(std::exception_ptr fehler);
+
+// Runs a calculation under a silent catch-all: the first error ends it and is recorded in
+// the output as its halt; what was written before stays.
+template <class Body> void haltend(Ausgabe& ausgabe, Body&& body) {
+    try {
+        body();
+    } catch (...) {
+        ausgabe.halt = haltAus(std::current_exception());
+    }
+}
+
+} // namespace kelmora

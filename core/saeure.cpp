@@ -1,0 +1,90 @@
+#include "core/saeure.h"
+
+#include "core/felder.h"
+#include "core/numbers/general_format.h"
+
+#include <cmath>
+
+namespace kelmora {
+
+namespace {
+// The largest part of a raise given as lactic acid, g/l; the extended value lies slightly
+// above the double, so a difference equal to the double does not exceed it.
+constexpr Extended kMilchSaeureGrenze = 2.8L;
+constexpr double kMilchSaeureDiff = 2.8;
+// Grams of 80 % lactic acid per gram of acid.
+constexpr Extended kMilchSaeure80 = 1.25L;
+// Grams of calcium carbonate per gram of acid removed.
+constexpr Extended kCalziumCarbonatJeSaeure = 0.67L;
+} // namespace
+
+// Every statement runs in extended precision and is rounded to a double once, where it is
+// assigned.
+Ausgabe SaeureDiffBerechnen(const SaeureFelder& f, Rechenstand& s) {
+    Ausgabe aus;
+    s.SaeureDiffNeu = false;
+    s.SaeureDiffVollstaendig = false;
+    haltend(aus, [&] {
+        aus.schreibe("EditMilchSaeure80", "0");
+        aus.schreibe("EditZitSaeure", "0");
+        aus.schreibe("EditAndereSaeure", "0");
+        aus.schreibe("EditCalziumcarbonat", "0");
+        s.SaeureGewuenscht = leseDouble("EditSaeureGewuenscht", f.EditSaeureGewuenscht);
+        s.SaeureVorhanden = leseDouble("EditSaeureVorhanden", f.EditSaeureVorhanden);
+        s.SaeureAnsatzMenge = leseDouble("EditSaeureAnsatzMenge", f.EditSaeureAnsatzMenge);
+        s.SaeureDiff = toDouble((Extended)s.SaeureGewuenscht - s.SaeureVorhanden);
+        s.SaeureDiffNeu = true;
+        s.SaeureDiffIns = toDouble((Extended)s.SaeureAnsatzMenge * s.SaeureDiff);
+        s.SaeureDiffVollstaendig = true;
+    });
+    return aus;
+}
+
+Ausgabe SaeureBerechnen(Rechenstand& s) {
+    Ausgabe aus;
+    haltend(aus, [&] {
+        double RestSaureDiffIns;
+        if ((Extended)s.SaeureDiff > kMilchSaeureGrenze) {
+            const double RestSaureDiff = toDouble((Extended)s.SaeureDiff - kMilchSaeureGrenze);
+            const double MilchSaeureDiff = kMilchSaeureDiff;
+            RestSaureDiffIns = toDouble((Extended)s.SaeureAnsatzMenge * RestSaureDiff);
+            const double MilchSaeureDiffIns =
+                toDouble((Extended)s.SaeureAnsatzMenge * MilchSaeureDiff);
+            s.MilchSaeure = toDouble((Extended)MilchSaeureDiffIns * kMilchSaeure80);
+        } else {
+            s.MilchSaeure = toDouble((Extended)s.SaeureDiffIns * kMilchSaeure80);
+            RestSaureDiffIns = 0;
+        }
+        aus.schreibe("EditSauereDifferenz", formatGeneral(s.SaeureDiff));
+        aus.schreibe("EditSauereDiffIns", formatGeneral(s.SaeureDiffIns));
+        aus.schreibe("EditMilchSaeure80", formatGeneral(s.MilchSaeure));
+        aus.schreibe("EditZitSaeure", formatGeneral(RestSaureDiffIns));
+        aus.schreibe("EditAndereSaeure", formatGeneral(s.SaeureDiffIns));
+    });
+    return aus;
+}
+
+Ausgabe SaeureWenigerBerechnen(Rechenstand& s) {
+    Ausgabe aus;
+    // Volume times difference stays in extended precision: not the rounded SaeureDiffIns.
+    s.CalziumCarbonat =
+        toDouble((Extended)s.SaeureAnsatzMenge * s.SaeureDiff * kCalziumCarbonatJeSaeure);
+    aus.schreibe("EditCalziumcarbonat", formatGeneral(std::fabs(s.CalziumCarbonat)));
+    return aus;
+}
+
+// A difference left over from an earlier press must not be shown as this press's answer:
+// without a new difference nothing is calculated and the amounts stay "0". Raising shows the
+// batch difference and so needs it new as well; lowering forms volume times difference
+// itself and goes on when only the rounded batch difference overflowed.
+SaeureSchritt naechsterSchritt(const Rechenstand& s) {
+    if (!s.SaeureDiffNeu)
+        return SaeureSchritt::Keiner;
+    if (s.SaeureDiff > 0)
+        return s.SaeureDiffVollstaendig ? SaeureSchritt::Erhoehen : SaeureSchritt::Keiner;
+    if (s.SaeureDiff < 0)
+        return SaeureSchritt::Senken;
+    return SaeureSchritt::Keiner;
+}
+
+} // namespace kelmora

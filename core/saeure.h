@@ -1,0 +1,34 @@
+#pragma once
+// The acid page: the difference between wanted and measured acid, then either the acids to
+// add (lactic acid for the first 2.8 g/l, citric or malic acid for the rest) or the calcium
+// carbonate that lowers it.
+#include "core/ausgabe.h"
+#include "core/rechenstand.h"
+
+#include <string>
+
+namespace kelmora {
+
+// The texts of the fields the acid calculation reads.
+struct SaeureFelder {
+    std::string EditSaeureAnsatzMenge;
+    std::string EditSaeureVorhanden;
+    std::string EditSaeureGewuenscht;
+};
+
+// Sets the four amount fields to "0", then reads the fields and forms the difference per
+// litre and for the batch. Stops silently at the first error; what it assigned stays.
+Ausgabe SaeureDiffBerechnen(const SaeureFelder& felder, Rechenstand& stand);
+
+// The acids that raise the acid by the difference. Stops silently at the first error.
+Ausgabe SaeureBerechnen(Rechenstand& stand);
+
+// The calcium carbonate that lowers the acid by the difference. An overflow is not caught:
+// it goes to the error report.
+Ausgabe SaeureWenigerBerechnen(Rechenstand& stand);
+
+// What the page's button does after the difference: raise, lower or nothing.
+enum class SaeureSchritt { Keiner, Erhoehen, Senken };
+SaeureSchritt naechsterSchritt(const Rechenstand& stand);
+
+} // namespace kelmora
