@@ -22,23 +22,23 @@ constexpr Extended kSaccharin = 425.0L;
 Ausgabe Berechnen(const AnreicherungFelder& f, Rechenstand& s) {
     Ausgabe aus;
     haltend(aus, [&] {
-        s.AlkTolMin = leseDouble("AlkTolMinEdit", f.AlkTolMinEdit);
-        s.AlkTolMax = leseDouble("AlkTolMaxEdit", f.AlkTolMaxEdit);
+        s.AlkTolMin = leseDouble(aus, "AlkTolMinEdit", f.AlkTolMinEdit);
+        s.AlkTolMax = leseDouble(aus, "AlkTolMaxEdit", f.AlkTolMaxEdit);
         s.MinOechsle_0 = toDouble(Extended(s.AlkTolMin) * kOechsleProVolProzent);
         s.MaxOechsle_0 = toDouble(Extended(s.AlkTolMax) * kOechsleProVolProzent);
         s.ZuckerMinGl_0 = Oe2Gl(s.MinOechsle_0);
         s.ZuckerMaxGl_0 = Oe2Gl(s.MaxOechsle_0);
-        s.ZuckerTatGl = Oe2Gl(leseDouble("MostgewichtEdit", f.MostgewichtEdit));
+        s.ZuckerTatGl = Oe2Gl(leseDouble(aus, "MostgewichtEdit", f.MostgewichtEdit));
         s.ZuckerMinDiff = toDouble(Extended(s.ZuckerMinGl_0) - s.ZuckerTatGl);
         s.ZuckerMaxDiff = toDouble(Extended(s.ZuckerMaxGl_0) - s.ZuckerTatGl);
-        s.AufzuckerMin = toDouble(leseZahl("MengeEdit", f.MengeEdit) * s.ZuckerMinDiff);
-        s.AufzuckerMax = toDouble(leseZahl("MengeEdit", f.MengeEdit) * s.ZuckerMaxDiff);
+        s.AufzuckerMin = toDouble(leseZahl(aus, "MengeEdit", f.MengeEdit) * s.ZuckerMinDiff);
+        s.AufzuckerMax = toDouble(leseZahl(aus, "MengeEdit", f.MengeEdit) * s.ZuckerMaxDiff);
         // The residual sweetness is read before the volume; the operands of * would leave
         // that order open.
-        Extended restsuesse = leseZahl("RestsuesseEdit", f.RestsuesseEdit);
-        s.RestsuesseMengeMin = toDouble(restsuesse * leseZahl("MengeEdit", f.MengeEdit));
-        restsuesse = leseZahl("RestsuesseEdit", f.RestsuesseEdit);
-        s.RestsuesseMengeMax = toDouble(restsuesse * leseZahl("MengeEdit", f.MengeEdit));
+        Extended restsuesse = leseZahl(aus, "RestsuesseEdit", f.RestsuesseEdit);
+        s.RestsuesseMengeMin = toDouble(restsuesse * leseZahl(aus, "MengeEdit", f.MengeEdit));
+        restsuesse = leseZahl(aus, "RestsuesseEdit", f.RestsuesseEdit);
+        s.RestsuesseMengeMax = toDouble(restsuesse * leseZahl(aus, "MengeEdit", f.MengeEdit));
         s.RestsuesseCyclamatMengeMin = toDouble(Extended(s.RestsuesseMengeMin) / kCyclamat);
         s.RestsuesseCyclamatMengeMax = toDouble(Extended(s.RestsuesseMengeMax) / kCyclamat);
         s.RestsuesseAspartamMengeMin = toDouble(Extended(s.RestsuesseMengeMin) / kAspartam);

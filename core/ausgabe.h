@@ -41,6 +41,8 @@ struct Ausgabe {
     // Widget name and whether its text is red, for the fields whose colour it decides.
     std::vector<std::pair<std::string, bool>> farben;
     std::optional<Halt> halt;
+    // The fields read successfully, in the order read.
+    std::vector<std::string> gelesen;
 
     void schreibe(std::string feld, std::string text) {
         texte.emplace_back(std::move(feld), std::move(text));

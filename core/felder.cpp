@@ -22,9 +22,12 @@ bool mitDezimalkomma(std::string text) {
     }
 }
 
-template <class Reader> auto lese(const std::string& feld, const std::string& text, Reader read) {
+template <class Reader>
+auto lese(Ausgabe& ausgabe, const std::string& feld, const std::string& text, Reader read) {
     try {
-        return read(text);
+        auto wert = read(text);
+        ausgabe.gelesen.push_back(feld);
+        return wert;
     } catch (const ConvertError&) {
         throw FeldHalt{
             {mitDezimalkomma(text) ? Haltgrund::Dezimalkomma : Haltgrund::KeineZahl, feld, text}};
@@ -35,12 +38,12 @@ template <class Reader> auto lese(const std::string& feld, const std::string& te
 
 } // namespace
 
-Extended leseZahl(const std::string& feld, const std::string& text) {
-    return lese(feld, text, [](const std::string& t) { return readNumber(t); });
+Extended leseZahl(Ausgabe& ausgabe, const std::string& feld, const std::string& text) {
+    return lese(ausgabe, feld, text, [](const std::string& t) { return readNumber(t); });
 }
 
-double leseDouble(const std::string& feld, const std::string& text) {
-    return lese(feld, text, [](const std::string& t) { return readDouble(t); });
+double leseDouble(Ausgabe& ausgabe, const std::string& feld, const std::string& text) {
+    return lese(ausgabe, feld, text, [](const std::string& t) { return readDouble(t); });
 }
 
 Halt haltAus(std::exception_ptr fehler) {

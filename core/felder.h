@@ -14,9 +14,9 @@ struct FeldHalt {
 };
 
 // The field's text as a number in extended precision, or as a double as a field value is
-// stored; see readNumber and readDouble.
-Extended leseZahl(const std::string& feld, const std::string& text);
-double leseDouble(const std::string& feld, const std::string& text);
+// stored (see readNumber and readDouble); a field read successfully is noted in `ausgabe`.
+Extended leseZahl(Ausgabe& ausgabe, const std::string& feld, const std::string& text);
+double leseDouble(Ausgabe& ausgabe, const std::string& feld, const std::string& text);
 
 // The halt an error that left a calculation stands for.
 Halt haltAus(std::exception_ptr fehler);

@@ -29,9 +29,9 @@ Ausgabe SaeureDiffBerechnen(const SaeureFelder& f, Rechenstand& s) {
         aus.schreibe("EditZitSaeure", "0");
         aus.schreibe("EditAndereSaeure", "0");
         aus.schreibe("EditCalziumcarbonat", "0");
-        s.SaeureGewuenscht = leseDouble("EditSaeureGewuenscht", f.EditSaeureGewuenscht);
-        s.SaeureVorhanden = leseDouble("EditSaeureVorhanden", f.EditSaeureVorhanden);
-        s.SaeureAnsatzMenge = leseDouble("EditSaeureAnsatzMenge", f.EditSaeureAnsatzMenge);
+        s.SaeureGewuenscht = leseDouble(aus, "EditSaeureGewuenscht", f.EditSaeureGewuenscht);
+        s.SaeureVorhanden = leseDouble(aus, "EditSaeureVorhanden", f.EditSaeureVorhanden);
+        s.SaeureAnsatzMenge = leseDouble(aus, "EditSaeureAnsatzMenge", f.EditSaeureAnsatzMenge);
         s.SaeureDiff = toDouble((Extended)s.SaeureGewuenscht - s.SaeureVorhanden);
         s.SaeureDiffNeu = true;
         s.SaeureDiffIns = toDouble((Extended)s.SaeureAnsatzMenge * s.SaeureDiff);

@@ -58,6 +58,10 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::DispatchActivation(const std::function<void()>& handler) {
+    // The report is modal: whatever the window manager does with the focus meanwhile, no
+    // activation runs and no second report opens.
+    if (reporting_)
+        return;
     run(handler, std::exchange(reportJustClosed_, std::nullopt));
 }
 
@@ -83,7 +87,9 @@ void TApplication::ShowException(const std::string& message) {
         choice = reporter_(message);
     } else {
         GtkWindow* parent = mainForm_ ? mainForm_->Window() : nullptr;
+        reporting_ = true;
         choice = showErrorReport(parent, Title(), message);
+        reporting_ = false;
     }
     if (choice == ReportChoice::Cancel)
         std::exit(0);

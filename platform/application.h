@@ -59,6 +59,7 @@ class TApplication {
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
     bool running_ = false;
+    bool reporting_ = false;
     std::optional<std::string> reportJustClosed_;
     Reporter reporter_;
 };

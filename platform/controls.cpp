@@ -1,6 +1,9 @@
 #include "platform/controls.h"
 
+#include "platform/break_chances.h"
 #include "platform/text_encoding.h"
+
+#include <gtk/gtk-a11y.h>
 
 namespace kelmora {
 
@@ -26,12 +29,120 @@ void TEdit::SetFontColor(TColor color) {
         gtk_style_context_remove_class(style, "clRed");
 }
 
+namespace {
+
+// GTK's entry accessible never reports an invalid entry by itself: its state set gains the
+// state while the entry carries the error style.
+AtkStateSet* (*entryStateSet)(AtkObject*) = nullptr;
+
+AtkStateSet* entryStateSetWithInvalid(AtkObject* accessible) {
+    AtkStateSet* states = entryStateSet(accessible);
+    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
+    if (widget != nullptr &&
+        gtk_style_context_has_class(gtk_widget_get_style_context(widget), GTK_STYLE_CLASS_ERROR))
+        atk_state_set_add_state(states, ATK_STATE_INVALID_ENTRY);
+    return states;
+}
+
+void reportInvalidEntries() {
+    if (entryStateSet != nullptr)
+        return;
+    auto* entryClass = static_cast<AtkObjectClass*>(g_type_class_ref(GTK_TYPE_ENTRY_ACCESSIBLE));
+    entryStateSet = entryClass->ref_state_set;
+    entryClass->ref_state_set = entryStateSetWithInvalid;
+}
+
+} // namespace
+
+void TEdit::SetInvalid(const std::string& hint) {
+    reportInvalidEntries();
+    const bool invalid = !hint.empty();
+    GtkStyleContext* style = gtk_widget_get_style_context(widget_);
+    if (invalid)
+        gtk_style_context_add_class(style, GTK_STYLE_CLASS_ERROR);
+    else
+        gtk_style_context_remove_class(style, GTK_STYLE_CLASS_ERROR);
+    gtk_widget_set_tooltip_text(widget_, invalid ? displayable(hint).c_str() : nullptr);
+    atk_object_notify_state_change(gtk_widget_get_accessible(widget_), ATK_STATE_INVALID_ENTRY,
+                                   invalid);
+}
+
+bool TEdit::Invalid() const {
+    return gtk_style_context_has_class(gtk_widget_get_style_context(widget_),
+                                       GTK_STYLE_CLASS_ERROR);
+}
+
+std::string TEdit::LabelCaption() const {
+    std::string caption;
+    AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(widget_));
+    AtkRelation* labelledBy =
+        atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY);
+    GPtrArray* labels = labelledBy ? atk_relation_get_target(labelledBy) : nullptr;
+    if (labels != nullptr && labels->len > 0) {
+        const char* name = atk_object_get_name(ATK_OBJECT(g_ptr_array_index(labels, 0)));
+        caption = name ? name : "";
+    }
+    g_object_unref(relations);
+    while (!caption.empty() && caption.back() == ' ')
+        caption.pop_back();
+    return caption;
+}
+
 std::string TLabel::Caption() const {
     return gtk_label_get_text(GTK_LABEL(widget_));
 }
 
+// A caption cut short with "…" is shown whole in its tooltip.
 void TLabel::SetCaption(const std::string& caption) {
-    gtk_label_set_text(GTK_LABEL(widget_), displayable(caption).c_str());
+    const std::string shown = displayable(caption);
+    gtk_label_set_text(GTK_LABEL(widget_), shown.c_str());
+    if (gtk_label_get_ellipsize(GTK_LABEL(widget_)) != PANGO_ELLIPSIZE_NONE)
+        gtk_widget_set_tooltip_text(widget_, shown.c_str());
+}
+
+namespace {
+
+// Copying the selection gives the text as it was set, without the break chances.
+void copyWithoutBreakChances(GtkTextView* view, gpointer) {
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(view);
+    GtkTextIter start, end;
+    if (gtk_text_buffer_get_selection_bounds(buffer, &start, &end)) {
+        gchar* selected = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
+        const std::string text = withoutBreakChances(selected);
+        g_free(selected);
+        gtk_clipboard_set_text(gtk_widget_get_clipboard(GTK_WIDGET(view), GDK_SELECTION_CLIPBOARD),
+                               text.data(), static_cast<gint>(text.size()));
+    }
+    g_signal_stop_emission_by_name(view, "copy-clipboard");
+}
+
+// Screen readers read the text as it was set, too.
+gchar* (*textViewText)(AtkText*, gint, gint) = nullptr;
+
+gchar* textViewTextWithoutBreakChances(AtkText* accessible, gint start, gint end) {
+    gchar* text = textViewText(accessible, start, end);
+    if (text == nullptr)
+        return nullptr;
+    const std::string cleaned = withoutBreakChances(text);
+    g_free(text);
+    return g_strdup(cleaned.c_str());
+}
+
+void readWithoutBreakChances() {
+    if (textViewText != nullptr)
+        return;
+    gpointer viewClass = g_type_class_ref(GTK_TYPE_TEXT_VIEW_ACCESSIBLE);
+    auto* text = static_cast<AtkTextIface*>(g_type_interface_peek(viewClass, ATK_TYPE_TEXT));
+    textViewText = text->get_text;
+    text->get_text = textViewTextWithoutBreakChances;
+}
+
+} // namespace
+
+void TMemo::Attach(GObject* object, const std::string& name) {
+    TControl::Attach(object, name);
+    readWithoutBreakChances();
+    g_signal_connect(widget_, "copy-clipboard", G_CALLBACK(copyWithoutBreakChances), nullptr);
 }
 
 std::string TMemo::Text() const {
@@ -39,38 +150,10 @@ std::string TMemo::Text() const {
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(buffer, &start, &end);
     gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
-    std::string result = text;
+    std::string result = withoutBreakChances(text);
     g_free(text);
     return result;
 }
-
-namespace {
-
-// The text is wrapped at words. A "word" longer than the field is wide has to be broken
-// character by character, and GTK's cost for that grows with the square of its length: one
-// word of 50000 characters stalls the window for seconds, one of 1 MiB for an hour. An
-// invisible break chance (zero-width space) after every 100 characters of such a run keeps
-// it cheap; ordinary text is shown exactly as given.
-std::string withBreakChances(const std::string& text) {
-    constexpr int kLongestRun = 100;
-    std::string result;
-    result.reserve(text.size());
-    int run = 0;
-    for (char c : text) {
-        const bool continuationByte = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-        if (!continuationByte) {
-            if (run == kLongestRun) {
-                result += "\u200B";
-                run = 0;
-            }
-            run = c == ' ' || c == '\t' ? 0 : run + 1;
-        }
-        result += c;
-    }
-    return result;
-}
-
-} // namespace
 
 void TMemo::SetText(const std::string& text) {
     std::string shown = withBreakChances(displayable(text));

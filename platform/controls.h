@@ -41,6 +41,13 @@ class TEdit : public TControl {
     void SetText(const std::string& text);
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color);
+    // Marks the field as holding a text a calculation could not read: GTK's error style, the
+    // hint as its tooltip and the accessibility state "invalid entry". An empty hint clears
+    // the mark.
+    void SetInvalid(const std::string& hint);
+    bool Invalid() const;
+    // The caption of the label that names this field, without the blanks it may end in.
+    std::string LabelCaption() const;
 
   private:
     TColor fontColor_ = clWindowText;
@@ -53,9 +60,12 @@ class TLabel : public TControl {
     void SetCaption(const std::string& caption);
 };
 
-// Multi-line text; the layout names the text view, which sits in a scrolled window.
+// Multi-line text; the layout names the text view, which sits in a scrolled window. Long
+// words get invisible break chances for the display; Text, copying and screen readers give
+// the text as it was set.
 class TMemo : public TControl {
   public:
+    void Attach(GObject* object, const std::string& name) override;
     GType Kind() const override { return GTK_TYPE_TEXT_VIEW; }
     std::string Text() const;
     void SetText(const std::string& text);

@@ -1,8 +1,42 @@
 #include "platform/error_report.h"
 
+#include "platform/break_chances.h"
 #include "platform/text_encoding.h"
 
 namespace kelmora {
+
+namespace {
+
+// A long message scrolls inside the report instead of making it taller than the screen.
+constexpr int kLongestMessageHeight = 320;
+
+// The message label wraps anywhere and sits in a scrolled area of bounded height, so that
+// the report keeps a sensible size and both buttons on the screen whatever the message.
+void boundMessage(GtkMessageDialog* dialog, const std::string& text) {
+    GtkWidget* area = gtk_message_dialog_get_message_area(dialog);
+    GList* children = gtk_container_get_children(GTK_CONTAINER(area));
+    GtkWidget* label = GTK_WIDGET(children->data);
+    g_list_free(children);
+
+    // Screen readers read the message without the break chances.
+    atk_object_set_name(gtk_widget_get_accessible(label), text.c_str());
+    gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
+    gtk_label_set_max_width_chars(GTK_LABEL(label), 60);
+    g_object_ref(label);
+    gtk_container_remove(GTK_CONTAINER(area), label);
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
+                                   GTK_POLICY_AUTOMATIC);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+    gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scrolled),
+                                               kLongestMessageHeight);
+    gtk_container_add(GTK_CONTAINER(scrolled), label);
+    g_object_unref(label);
+    gtk_box_pack_start(GTK_BOX(area), scrolled, TRUE, TRUE, 0);
+    gtk_widget_show(scrolled);
+}
+
+} // namespace
 
 std::string reportText(const std::string& message) {
     if (!message.empty() && message.back() == '.')
@@ -12,9 +46,10 @@ std::string reportText(const std::string& message) {
 
 ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
                              const std::string& message) {
+    const std::string text = displayable(reportText(message));
     GtkWidget* dialog =
         gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "%s",
-                               displayable(reportText(message)).c_str());
+                               withBreakChances(text).c_str());
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
     // GTK 3 draws no symbol in a message dialog of its own accord; the report shows one.
     GtkWidget* symbol = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
@@ -22,7 +57,9 @@ ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), symbol);
     G_GNUC_END_IGNORE_DEPRECATIONS
-    gtk_window_set_position(GTK_WINDOW(dialog), GTK_WIN_POS_CENTER);
+    boundMessage(GTK_MESSAGE_DIALOG(dialog), text);
+    gtk_window_set_position(GTK_WINDOW(dialog),
+                            parent != nullptr ? GTK_WIN_POS_CENTER_ON_PARENT : GTK_WIN_POS_CENTER);
     gtk_dialog_add_button(GTK_DIALOG(dialog), "_OK", GTK_RESPONSE_OK);
     gtk_dialog_add_button(GTK_DIALOG(dialog), "Cancel", GTK_RESPONSE_CANCEL);
     gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_OK);

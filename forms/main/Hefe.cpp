@@ -1,12 +1,19 @@
 #include "forms/main/Hefe.h"
 
 #include "core/hefeprofil.h"
+#include "core/meldungen.h"
 #include "forms/main/THauptForm.h"
 
 namespace kelmora {
 
 void HefeDateiLesen(THauptForm& form, const std::string& Pfad) {
-    form.Zeige(HefeDateiLesen(Pfad, form.Stand));
+    const Ausgabe ausgabe = HefeDateiLesen(Pfad, form.Stand);
+    form.Zeige(ausgabe);
+    // The page keeps what it showed; the status bar says which file and why.
+    if (ausgabe.halt)
+        form.Melde("Hefe_Laden", Ladefehler(*ausgabe.halt, Pfad));
+    else
+        form.Vergiss("Hefe_Laden");
 }
 
 void THauptForm::Hefe_Laden() {

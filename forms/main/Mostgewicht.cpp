@@ -1,7 +1,6 @@
 // The must-weight scales on the first page, and the refresh of the Brix field whenever the
 // main window becomes active.
 #include "core/mostgewicht.h"
-#include "forms/about/TAboutBox.h"
 #include "forms/main/THauptForm.h"
 
 namespace kelmora {
@@ -29,7 +28,8 @@ void THauptForm::BrixKmwOe(const std::string& Feld) {
 
 void THauptForm::HauptFormActivate(TObject*) {
     BrixKmwOe("Oe");
-    StatusBar.SetSimpleText(AboutBox->Version.Caption());
+    // A message still waiting stays in view: coming back to the window does not answer it.
+    StatusBar.SetSimpleText(Statustext());
 }
 
 } // namespace kelmora

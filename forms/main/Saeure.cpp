@@ -5,13 +5,15 @@
 namespace kelmora {
 
 void THauptForm::SaeureDiffBerechnen() {
-    Zeige(kelmora::SaeureDiffBerechnen(
-        {EditSaeureAnsatzMenge.Text(), EditSaeureVorhanden.Text(), EditSaeureGewuenscht.Text()},
-        Stand));
+    ZeigeRechnung(
+        kelmora::SaeureDiffBerechnen(
+            {EditSaeureAnsatzMenge.Text(), EditSaeureVorhanden.Text(), EditSaeureGewuenscht.Text()},
+            Stand),
+        "Saeure");
 }
 
 void THauptForm::SaeureBerechnen() {
-    Zeige(kelmora::SaeureBerechnen(Stand));
+    ZeigeRechnung(kelmora::SaeureBerechnen(Stand), "Saeure");
 }
 
 // No catch-all: an overflow goes to the error report.

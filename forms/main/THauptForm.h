@@ -7,6 +7,8 @@
 #include "platform/open_dialog.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kelmora {
 
@@ -111,6 +113,16 @@ class THauptForm : public TForm {
     Rechenstand Stand;
     // Writes a calculation's texts and colours into the fields of those names.
     void Zeige(const Ausgabe& ausgabe);
+    // The same for a calculation the user started, named `rechnung`: the field it stopped at
+    // is marked and the reason waits in the status bar; fields it read are cleared of marks.
+    void ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung);
+    // A message that waits in the status bar until `Vergiss` takes it back; the one given
+    // last is shown, and the version text when none waits.
+    void Melde(const std::string& quelle, const std::string& text);
+    void Vergiss(const std::string& quelle);
+    // What the status bar shows when nothing else happens: the last waiting message or the
+    // version text.
+    std::string Statustext() const;
 
     // Menu
     void MenuItem1Click(TObject* Sender);
@@ -138,6 +150,10 @@ class THauptForm : public TForm {
     void SaeureBerechnen();
     void SaeureWenigerBerechnen();
     void btSaeureWenigerBerechnenClick(TObject* Sender);
+
+  private:
+    // The waiting messages, oldest first, with the field or calculation each belongs to.
+    std::vector<std::pair<std::string, std::string>> meldungen_;
 };
 
 extern THauptForm* HauptForm;

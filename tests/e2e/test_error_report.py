@@ -7,7 +7,7 @@ import shutil
 
 import pytest
 
-from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, has_state, wait_for
+from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, extents, has_state, wait_for
 
 import pyatspi
 
@@ -50,9 +50,10 @@ def test_report_shows_title_message_and_buttons(kelmora):
     assert report.message == '"abc" is an invalid float.'
     assert report.buttons() == ["OK", "Cancel"]
     assert report.is_focused_window()
-    # Centred on the screen (1280 x 1024).
+    # Centred on the main window, not on the screen.
     x, y, w, h = report.extents()
-    assert abs(x + w / 2 - 640) <= 16 and abs(y + h / 2 - 512) <= 16
+    mx, my, mw, mh = extents(kelmora.window(MAIN_WINDOW))
+    assert abs(x + w / 2 - (mx + mw / 2)) <= 16 and abs(y + h / 2 - (my + mh / 2)) <= 16
 
 
 def test_report_title_is_the_program_file_name_without_extension(start_kelmora, tmp_path):

@@ -21,7 +21,7 @@ const Declared kPage1[] = {
     {"Bevel1", "GtkFrame", "", 0, 0, 462, 68},
     {"btHefeLaden", "GtkButton", "Hefestamm laden", 0, 0, 166, 68},
     {"btBerechnen", "GtkButton", "Berechnen", 6, 500, 448, 25},
-    {"LabelHefe", "GtkLabel", "Hefestamm", 6, 76, 65, 17},
+    {"LabelHefe", "GtkLabel", "Hefestamm", 6, 76, 448, 17},
     {"LabelAlkTolMin", "GtkLabel", "min. Alk. Toleranz Vol% ", 6, 100, 144, 17},
     {"LabelAlkTolMax", "GtkLabel", "max. Alk. Toleranz Vol% ", 6, 130, 144, 17},
     {"AlkTolMinEdit", "GtkEntry", "0", 158, 94, 32, 23},

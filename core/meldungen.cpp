@@ -1,0 +1,93 @@
+#include "core/meldungen.h"
+
+#include <algorithm>
+
+namespace kelmora {
+
+namespace {
+
+std::string zitiert(const std::string& text) {
+    return "\u201E" + text + "\u201C";
+}
+
+// The caption without the blanks some captions end in.
+std::string ohneEndblanks(std::string text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == ':'))
+        text.pop_back();
+    return text;
+}
+
+std::string mitPunkt(std::string text) {
+    std::replace(text.begin(), text.end(), ',', '.');
+    return text;
+}
+
+std::string dateiname(const std::string& pfad) {
+    const auto slash = pfad.rfind('/');
+    return slash == std::string::npos ? pfad : pfad.substr(slash + 1);
+}
+
+std::string zeile(int nummer) {
+    return "Zeile " + std::to_string(nummer);
+}
+
+} // namespace
+
+std::string Feldhinweis(const Halt& halt) {
+    switch (halt.grund) {
+    case Haltgrund::Dezimalkomma:
+        return zitiert(halt.text) + " ist keine Zahl: bitte mit Dezimalpunkt schreiben, z. B. " +
+               zitiert(mitPunkt(halt.text)) + ".";
+    case Haltgrund::KeineZahl:
+        if (halt.text.find_first_not_of(" \t") == std::string::npos)
+            return "Das Feld ist leer: bitte eine Zahl eingeben, z. B. \u201E12.5\u201C.";
+        return zitiert(halt.text) +
+               " ist keine Zahl: bitte eine Zahl mit Dezimalpunkt eingeben, z. B. "
+               "\u201E12.5\u201C.";
+    case Haltgrund::AusserhalbBereich:
+        return zitiert(halt.text) + " ist zu groß: erlaubt sind Zahlen von -1.7E308 bis 1.7E308.";
+    case Haltgrund::ErgebnisZuGross:
+        return "Berechnung abgebrochen: ein Ergebnis ist zu groß. Bitte kleinere Werte eingeben.";
+    default:
+        return "Berechnung abgebrochen: ein Ergebnis lässt sich nicht berechnen.";
+    }
+}
+
+std::string Statusmeldung(const Halt& halt, const std::string& beschriftung) {
+    if (halt.feld.empty())
+        return Feldhinweis(halt);
+    return ohneEndblanks(beschriftung) + ": " + Feldhinweis(halt);
+}
+
+std::string Ladefehler(const Halt& halt, const std::string& pfad) {
+    std::string grund;
+    switch (halt.grund) {
+    case Haltgrund::DateiFehlt:
+        grund = "Datei nicht gefunden";
+        break;
+    case Haltgrund::KeineDatei:
+        grund = "keine Datei";
+        break;
+    case Haltgrund::DateiZuGross:
+        grund = "größer als 1 MiB";
+        break;
+    case Haltgrund::PfadZuLang:
+        grund = "Pfad länger als 255 Bytes";
+        break;
+    case Haltgrund::ZeileFehlt:
+        grund = zeile(halt.zeile) + " fehlt";
+        break;
+    case Haltgrund::ZeileKeineZahl:
+        grund = zeile(halt.zeile) + " ist keine Zahl";
+        break;
+    case Haltgrund::AusserhalbBereich:
+        grund = "die Zahl in " + zeile(halt.zeile) + " ist zu groß";
+        break;
+    default:
+        grund = "Datei nicht lesbar";
+        break;
+    }
+    return "Hefestamm " + zitiert(dateiname(pfad)) + " nicht geladen: " + grund + ".";
+}
+
+} // namespace kelmora

@@ -1,0 +1,19 @@
+#pragma once
+// What the user is told when a calculation or a profile load stops: German, one line each.
+#include "core/ausgabe.h"
+
+#include <string>
+
+namespace kelmora {
+
+// For the tooltip of the field the calculation stopped at: what is wrong and how to write it.
+std::string Feldhinweis(const Halt& halt);
+
+// For the status bar: the same, naming the field by its caption; for a result that left the
+// range of numbers, that the calculation stopped and why.
+std::string Statusmeldung(const Halt& halt, const std::string& beschriftung);
+
+// For the status bar after a yeast profile could not be loaded: the file's name and why.
+std::string Ladefehler(const Halt& halt, const std::string& pfad);
+
+} // namespace kelmora
