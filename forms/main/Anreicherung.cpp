@@ -5,9 +5,10 @@
 namespace kelmora {
 
 void THauptForm::Berechnen() {
-    Zeige(kelmora::Berechnen({AlkTolMinEdit.Text(), AlkTolMaxEdit.Text(), MostgewichtEdit.Text(),
-                              MengeEdit.Text(), RestsuesseEdit.Text()},
-                             Stand));
+    const AnreicherungFelder felder{AlkTolMinEdit.Text(), AlkTolMaxEdit.Text(),
+                                    MostgewichtEdit.Text(), MengeEdit.Text(),
+                                    RestsuesseEdit.Text()};
+    ZeigeRechnung(kelmora::Berechnen(felder, Stand), "Berechnen");
 }
 
 void THauptForm::btBerechnenClick(TObject*) {
