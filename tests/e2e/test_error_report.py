@@ -50,10 +50,11 @@ def test_report_shows_title_message_and_buttons(kelmora):
     assert report.message == '"abc" is an invalid float.'
     assert report.buttons() == ["OK", "Cancel"]
     assert report.is_focused_window()
-    # Centred on the main window, not on the screen.
+    # Centred on the main window, not on the screen (whose centre lies 270 px away); the
+    # window manager's title bars shift the two centres a little against each other.
     x, y, w, h = report.extents()
     mx, my, mw, mh = extents(kelmora.window(MAIN_WINDOW))
-    assert abs(x + w / 2 - (mx + mw / 2)) <= 16 and abs(y + h / 2 - (my + mh / 2)) <= 16
+    assert abs(x + w / 2 - (mx + mw / 2)) <= 32 and abs(y + h / 2 - (my + mh / 2)) <= 32
 
 
 def test_report_title_is_the_program_file_name_without_extension(start_kelmora, tmp_path):
