@@ -1,12 +1,42 @@
-// Starts the program's windows the way the program does, then runs the form tests.
+// Starts the program's windows the way the program does, then runs the form tests. Started
+// without a display, it runs itself again inside a virtual X server of its own.
 #include "form_support.h"
 #include "forms/startup.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
+
 using namespace kelmora;
 
+namespace {
+
+bool hasDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 != nullptr && *x11 != '\0') || (wayland != nullptr && *wayland != '\0');
+}
+
+[[noreturn]] void runInVirtualDisplay(int argc, char** argv) {
+    std::vector<char*> command = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                                  const_cast<char*>("-s"),
+                                  const_cast<char*>("-screen 0 1280x1024x24")};
+    command.insert(command.end(), argv, argv + argc);
+    command.push_back(nullptr);
+    execvp(command[0], command.data());
+    std::fprintf(stderr, "%s: no display and no xvfb-run; run it as: xvfb-run -a %s\n", argv[0],
+                 argv[0]);
+    std::exit(1);
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    if (!hasDisplay())
+        runInVirtualDisplay(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     static TApplication application;
     startUp(application, &argc, &argv);
