@@ -1,0 +1,263 @@
+// The worked examples of the user guide, docs/anleitung.md: each table of inputs and results
+// is worked through with the program's own calculations and must show what the program
+// shows, to the last digit and with the same red marks. A failure names the guide's line.
+#include "guide_support.h"
+
+#include "core/hefeprofil.h"
+#include "core/mostgewicht.h"
+#include "core/numbers/general_format.h"
+#include "core/numbers/grouped_format.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+
+using namespace kelmora;
+using namespace kelmora::guide;
+
+namespace {
+
+using Header = std::vector<std::string>;
+
+const Header kInputs = {"Eingabefeld", "Wert"};
+const Header kFirstPageShows = {"Ergebnisfeld", "Minimum", "Maximum"};
+const Header kAcidShows = {"Ergebnisfeld", "Wert"};
+const Header kScales = {"Oechsle", "Brix", "Zucker g/l"};
+const Header kProfileShows = {"Feld", "zeigt"};
+
+bool isAcidCaption(const std::string& caption) {
+    return kAcidInputs.contains(caption) || kAcidResults.contains(caption);
+}
+
+// One row per example: the three inputs and any of the page's results, captions as head.
+bool isAcidExamples(const Table& table) {
+    return std::all_of(table.header.begin(), table.header.end(), isAcidCaption) &&
+           std::all_of(kAcidInputs.begin(), kAcidInputs.end(), [&](const auto& input) {
+               return std::find(table.header.begin(), table.header.end(), input.first) !=
+                      table.header.end();
+           });
+}
+
+bool hasDigit(const Table& table) {
+    for (const Row& row : table.rows)
+        for (const std::string& cell : row.cells)
+            if (cell.find_first_of("0123456789") != std::string::npos)
+                return true;
+    return false;
+}
+
+bool rowFits(const Guide& guide, const Row& row, std::size_t cells) {
+    if (row.cells.size() == cells)
+        return true;
+    ADD_FAILURE() << guide.where(row.line) << ": expected " << cells << " cells";
+    return false;
+}
+
+// The tables of the other tests, by their heads.
+bool checkedElsewhere(const Table& table) {
+    const std::set<Header> heads = {
+        {"Schritt", "Rechnung", table.header.size() == 3 ? table.header[2] : ""},
+        {"Oechsle", "Kelmora g/l", "Troost-Tabelle g/l", "Kelmora mehr g/l"},
+        {"von °Oechsle", "auf °Oechsle", "Kelmora g/l", "Troost-Tabelle g/l",
+         "Kelmora zur Tabelle"},
+        {"Most °Oechsle", "Hefe bis vol%", "fehlende vol%", "Kelmora g/l", "Kelmora je vol% g/l",
+         "Faustregel g/l", "Kelmora mehr"}};
+    return heads.contains(table.header);
+}
+
+void expectShown(const Guide& guide, int line, const Page& page, const std::string& field,
+                 std::string cell) {
+    const std::string redMark = " (rot)";
+    const bool markedRed = cell.ends_with(redMark);
+    if (markedRed)
+        cell.erase(cell.size() - redMark.size());
+    expectSame(guide, line, field, cell, page.shown(field));
+    if (markedRed != page.isRed(field))
+        ADD_FAILURE() << guide.where(line) << ": " << field << " is "
+                      << (markedRed ? "not red" : "red");
+}
+
+TEST(GuideExamples, EveryTableWithFiguresIsChecked) {
+    const Guide& guide = theGuide();
+    ASSERT_FALSE(guide.tables.empty());
+    for (const Table& table : guide.tables) {
+        const bool known = table.header == kInputs || table.header == kFirstPageShows ||
+                           table.header == kAcidShows || table.header == kScales ||
+                           table.header == kProfileShows || isAcidExamples(table) ||
+                           checkedElsewhere(table);
+        EXPECT_TRUE(known || !hasDigit(table))
+            << guide.where(table.line) << ": a table of figures that no test checks";
+    }
+}
+
+// An inputs table followed by the results it gives, on either page.
+TEST(GuideExamples, WalkThroughPagesShowWhatTheProgramShows) {
+    const Guide& guide = theGuide();
+    int firstPageTables = 0, acidTables = 0;
+    const Table* inputs = nullptr;
+    for (const Table& table : guide.tables) {
+        if (table.header == kInputs) {
+            inputs = &table;
+            continue;
+        }
+        const bool firstPageResults = table.header == kFirstPageShows;
+        if (!firstPageResults && table.header != kAcidShows)
+            continue;
+        if (inputs == nullptr) {
+            ADD_FAILURE() << guide.where(table.line) << ": results without an inputs table";
+            continue;
+        }
+        std::string profile;
+        std::map<std::string, std::string> typed;
+        for (const Row& row : inputs->rows) {
+            if (!rowFits(guide, row, 2))
+                continue;
+            const auto& captions = firstPageResults ? kFirstPageInputs : kAcidInputs;
+            if (firstPageResults && row.cells[0] == kProfileInput)
+                profile = row.cells[1];
+            else if (captions.contains(row.cells[0]))
+                typed[captions.at(row.cells[0])] = row.cells[1];
+            else
+                ADD_FAILURE() << guide.where(row.line) << ": \"" << row.cells[0]
+                              << "\" is no input of the page the results below belong to";
+        }
+        EXPECT_FALSE(typed.contains("BrixEdit") && typed.contains("MostgewichtEdit"))
+            << guide.where(inputs->line) << ": type Brix or Oechsle, not both";
+        const auto page = firstPageResults ? firstPage(profile, typed, inputs->line)
+                                           : acidPage(typed, inputs->line);
+        if (!page)
+            continue;
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, table.header.size()))
+                continue;
+            if (firstPageResults && kFirstPageResults.contains(row.cells[0])) {
+                const auto& [min, max] = kFirstPageResults.at(row.cells[0]);
+                expectShown(guide, row.line, *page, min, row.cells[1]);
+                expectShown(guide, row.line, *page, max, row.cells[2]);
+            } else if (!firstPageResults && kAcidResults.contains(row.cells[0])) {
+                expectShown(guide, row.line, *page, kAcidResults.at(row.cells[0]), row.cells[1]);
+            } else {
+                ADD_FAILURE() << guide.where(row.line) << ": \"" << row.cells[0]
+                              << "\" is no result field of this page";
+            }
+        }
+        ++(firstPageResults ? firstPageTables : acidTables);
+        inputs = nullptr;
+    }
+    EXPECT_GE(firstPageTables, 1) << "the guide walks through no first-page example";
+    EXPECT_GE(acidTables, 1) << "the guide walks through no acid example";
+}
+
+TEST(GuideExamples, AcidTablesShowWhatTheProgramShows) {
+    const Guide& guide = theGuide();
+    int rows = 0;
+    for (const Table& table : guide.tables) {
+        if (!isAcidExamples(table))
+            continue;
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, table.header.size()))
+                continue;
+            std::map<std::string, std::string> typed;
+            for (std::size_t i = 0; i < row.cells.size(); ++i)
+                if (kAcidInputs.contains(table.header[i]))
+                    typed[kAcidInputs.at(table.header[i])] = row.cells[i];
+            const auto page = acidPage(typed, row.line);
+            if (!page)
+                continue;
+            for (std::size_t i = 0; i < row.cells.size(); ++i)
+                if (kAcidResults.contains(table.header[i]))
+                    expectShown(guide, row.line, *page, kAcidResults.at(table.header[i]),
+                                row.cells[i]);
+            ++rows;
+        }
+    }
+    EXPECT_GE(rows, 1) << "the guide has no table of acid examples";
+}
+
+// The Brix field in the general format, the sugar content as the first page shows it.
+TEST(GuideExamples, ScaleTableShowsWhatTheProgramShows) {
+    const Guide& guide = theGuide();
+    int rows = 0;
+    for (const Table& table : guide.tables) {
+        if (table.header != kScales)
+            continue;
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, 3))
+                continue;
+            const auto oechsle = numberIn(row.cells[0]);
+            if (!oechsle) {
+                ADD_FAILURE() << guide.where(row.line) << ": no must weight";
+                continue;
+            }
+            expectSame(guide, row.line, "Brix", row.cells[1], BrixText(row.cells[0]));
+            expectSame(guide, row.line, "sugar content", row.cells[2],
+                       formatGrouped(Oe2Gl(toDouble(*oechsle))));
+            ++rows;
+        }
+    }
+    EXPECT_GE(rows, 1) << "the guide has no table of must weights";
+}
+
+TEST(GuideExamples, ScaleSentencesShowWhatTheProgramShows) {
+    const Guide& guide = theGuide();
+    const auto toBrix = findAll(guide, "# °Oechsle sind # °Brix");
+    for (const Found& f : toBrix) {
+        expectSame(guide, f.line, "Brix", f.numbers[1], BrixText(f.numbers[0]));
+    }
+    const auto toOechsle = findAll(guide, "# °Brix sind # °Oechsle");
+    for (const Found& f : toOechsle) {
+        expectSame(guide, f.line, "Oechsle", f.numbers[1], OechsleText(f.numbers[0]));
+    }
+    const auto sugar = findAll(guide, "# °Oechsle ergeben bei Kelmora # g/l Zucker");
+    for (const Found& f : sugar) {
+        expectSame(guide, f.line, "sugar content", f.numbers[1],
+                   formatGrouped(Oe2Gl(toDouble(*numberIn(f.numbers[0])))));
+    }
+    EXPECT_FALSE(toBrix.empty());
+    EXPECT_FALSE(toOechsle.empty());
+    EXPECT_FALSE(sugar.empty());
+}
+
+// The sample in the guide, read as the program reads a profile file, fills the page as the
+// table after it says.
+TEST(GuideExamples, ProfileExampleLoadsAsShown) {
+    const Guide& guide = theGuide();
+    const std::map<std::string, std::string> fields = {{"Hefestamm", "LabelHefe"},
+                                                       {"min. Alk. Toleranz Vol%", "AlkTolMinEdit"},
+                                                       {"max. Alk. Toleranz Vol%", "AlkTolMaxEdit"},
+                                                       {"Beschreibung", "HefenDescr"}};
+    int tables = 0;
+    const CodeBlock* sample = nullptr;
+    for (const Table& table : guide.tables) {
+        if (table.header != kProfileShows)
+            continue;
+        for (const CodeBlock& block : guide.blocks)
+            if (block.info == "yea" && block.line < table.line)
+                sample = &block;
+        if (sample == nullptr) {
+            ADD_FAILURE() << guide.where(table.line) << ": no sample profile (```yea) before";
+            continue;
+        }
+        const std::string path = testing::TempDir() + "anleitung_beispiel.yea";
+        std::ofstream(path, std::ios::binary) << sample->text;
+        Rechenstand stand;
+        const Ausgabe loaded = HefeDateiLesen(path, stand);
+        ASSERT_FALSE(loaded.halt) << guide.where(sample->line) << ": the sample does not load";
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, 2))
+                continue;
+            if (!fields.contains(row.cells[0])) {
+                ADD_FAILURE() << guide.where(row.line) << ": unknown field " << row.cells[0];
+                continue;
+            }
+            expectSame(guide, row.line, row.cells[0], row.cells[1],
+                       loaded.text(fields.at(row.cells[0])).value_or("(nothing)"));
+        }
+        ++tables;
+    }
+    EXPECT_GE(tables, 1) << "the guide shows no sample profile";
+}
+
+} // namespace

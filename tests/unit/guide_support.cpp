@@ -1,0 +1,233 @@
+#include "guide_support.h"
+
+#include "core/anreicherung.h"
+#include "core/hefeprofil.h"
+#include "core/mostgewicht.h"
+#include "core/numbers/number_reader.h"
+#include "core/saeure.h"
+
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cmath>
+#include <regex>
+
+namespace kelmora::guide {
+
+namespace {
+
+// A number as the guide writes it: "-24.58", "1,584.48", "17".
+const std::string kNumber = R"((-?[0-9]+(?:,[0-9]{3})*(?:\.[0-9]+)?))";
+
+std::regex compiled(const std::string& pattern) {
+    std::string re;
+    for (char c : pattern) {
+        if (c == '#')
+            re += kNumber;
+        else if (std::string_view(R"(\^$.|?*+()[]{})").find(c) != std::string_view::npos)
+            re += std::string("\\") + c;
+        else
+            re += c;
+    }
+    return std::regex(re);
+}
+
+// The start texts the window declares for the fields the calculations read.
+const std::map<std::string, std::string> kFirstPageStart = {
+    {"AlkTolMinEdit", "0"}, {"AlkTolMaxEdit", "0"}, {"MostgewichtEdit", "50"},
+    {"BrixEdit", "0"},      {"MengeEdit", "10"},    {"RestsuesseEdit", "0"}};
+const std::map<std::string, std::string> kAcidStart = {
+    {"EditSaeureAnsatzMenge", "10"}, {"EditSaeureVorhanden", "0"}, {"EditSaeureGewuenscht", "0"}};
+
+void show(Page& page, const Ausgabe& ausgabe) {
+    for (const auto& [field, text] : ausgabe.texte)
+        page.text[field] = text;
+    for (const auto& [field, red] : ausgabe.farben)
+        page.red[field] = red;
+}
+
+} // namespace
+
+const std::map<std::string, std::string> kFirstPageInputs = {
+    {"min. Alk. Toleranz Vol%", "AlkTolMinEdit"},
+    {"max. Alk. Toleranz Vol%", "AlkTolMaxEdit"},
+    {"Oechsle", "MostgewichtEdit"},
+    {"Brix", "BrixEdit"},
+    {"Ansatzmenge in l", "MengeEdit"},
+    {"gewuenschte Restsuesse gl", "RestsuesseEdit"}};
+
+const char* const kProfileInput = "Hefestamm laden";
+
+const std::map<std::string, std::pair<std::string, std::string>> kFirstPageResults = {
+    {"Alk. Toleranz Vol%", {"AlkTolMinEdit", "AlkTolMaxEdit"}},
+    {"erf. Oechsle", {"EditMinOe", "EditMaxOe"}},
+    {"Zucker g/l erforderlich", {"EditZuckermingl", "EditZuckermaxgl"}},
+    {"Zucker g/l im Most", {"EditTatZuckerglMin", "EditTatZuckerglMax"}},
+    {"Differenz", {"Editzuckermindiff", "Editzuckermaxdiff"}},
+    {"Zucker zugeben g", {"EditAufzuckerMin", "EditAufzuckerMax"}},
+    {"Zucker gr", {"EditRestsuesseMengeMin", "EditRestsuesseMengeMax"}},
+    {"Cyclamat gr", {"EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax"}},
+    {"Aspartam gr", {"EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax"}},
+    {"Saccharin gr", {"EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax"}}};
+
+const std::map<std::string, std::string> kAcidInputs = {
+    {"Ansatz Menge l", "EditSaeureAnsatzMenge"},
+    {"Gemessene Saeure g/l", "EditSaeureVorhanden"},
+    {"Gewuenschte Saeure", "EditSaeureGewuenscht"}};
+
+const std::map<std::string, std::string> kAcidResults = {
+    {"Differenz g/l", "EditSauereDifferenz"},
+    {"Differenz bez. auf Menge g", "EditSauereDiffIns"},
+    {"Milchsaeure 80%", "EditMilchSaeure80"},
+    {"Zitronen-/Apfelsäure mit Milchsäure", "EditZitSaeure"},
+    {"Zitronen-/Apfelsäure ohne Milchsäure", "EditAndereSaeure"},
+    {"Calziumcarbonat g", "EditCalziumcarbonat"}};
+
+const Guide& theGuide() {
+    static const Guide guide = readGuide(KELMORA_GUIDE, "docs/anleitung.md");
+    return guide;
+}
+
+std::vector<Found> findAll(const Guide& guide, const std::string& pattern) {
+    const std::regex re = compiled(pattern);
+    std::vector<Found> found;
+    for (const Paragraph& paragraph : guide.paragraphs) {
+        for (auto it = std::sregex_iterator(paragraph.text.begin(), paragraph.text.end(), re);
+             it != std::sregex_iterator(); ++it) {
+            Found f{paragraph.lineAt(static_cast<std::size_t>(it->position())), {}};
+            for (std::size_t i = 1; i < it->size(); ++i)
+                f.numbers.push_back((*it)[i].str());
+            found.push_back(f);
+        }
+    }
+    return found;
+}
+
+std::optional<Found> findOne(const Guide& guide, const std::string& pattern) {
+    const auto found = findAll(guide, pattern);
+    if (found.empty()) {
+        ADD_FAILURE() << guide.name << " no longer says \"" << pattern
+                      << "\" (# for a number): say it again, or change this test with the guide";
+        return std::nullopt;
+    }
+    return found.front();
+}
+
+void expectSame(const Guide& guide, int line, const std::string& what, const std::string& inGuide,
+                const std::string& byProgram) {
+    if (inGuide != byProgram)
+        ADD_FAILURE() << guide.where(line) << ": " << what << ": the guide says \"" << inGuide
+                      << "\", the program gives \"" << byProgram << "\"";
+}
+
+void FormulaCheck::expect(bool same, const std::string& input) {
+    ++inputs_;
+    if (!same && differing_++ == 0)
+        first_ = input;
+}
+
+FormulaCheck::~FormulaCheck() {
+    if (inputs_ == 0)
+        ADD_FAILURE() << theGuide().where(line_) << ": " << formula_ << ": checked at no input";
+    else if (differing_ > 0)
+        ADD_FAILURE() << theGuide().where(line_) << ": " << formula_
+                      << ": the program computes otherwise, first at " << first_ << " ("
+                      << differing_ << " of " << inputs_ << " inputs)";
+}
+
+std::optional<Extended> numberIn(const std::string& text) {
+    try {
+        return readNumber(text);
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+std::string roundedLike(double value, const std::string& like) {
+    const auto point = like.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(like.size() - point - 1);
+    char buffer[64];
+    const auto end =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals)
+            .ptr;
+    return std::string(buffer, end);
+}
+
+std::string Page::shown(const std::string& field) const {
+    const auto it = text.find(field);
+    return it == text.end() ? "0" : it->second; // every result field starts with "0"
+}
+
+bool Page::isRed(const std::string& field) const {
+    const auto it = red.find(field);
+    return it != red.end() && it->second;
+}
+
+std::optional<Page> firstPage(const std::string& profile,
+                              const std::map<std::string, std::string>& typed, int line) {
+    const Guide& guide = theGuide();
+    Page page;
+    page.text = kFirstPageStart;
+    if (!profile.empty()) {
+        const Ausgabe loaded =
+            HefeDateiLesen(std::string(KELMORA_EXAMPLES) + "/" + profile, page.stand);
+        if (loaded.halt) {
+            ADD_FAILURE() << guide.where(line) << ": the sample profile " << profile
+                          << " does not load";
+            return std::nullopt;
+        }
+        show(page, loaded);
+    }
+    try {
+        for (const auto& [field, value] : typed) {
+            page.text[field] = value;
+            if (field == "BrixEdit")
+                page.text["MostgewichtEdit"] = OechsleText(value);
+            else if (field == "MostgewichtEdit")
+                page.text["BrixEdit"] = BrixText(value);
+        }
+    } catch (...) {
+        ADD_FAILURE() << guide.where(line) << ": \"setzen\" fails on the guide's input";
+        return std::nullopt;
+    }
+    const Ausgabe result = Berechnen({page.text["AlkTolMinEdit"], page.text["AlkTolMaxEdit"],
+                                      page.text["MostgewichtEdit"], page.text["MengeEdit"],
+                                      page.text["RestsuesseEdit"]},
+                                     page.stand);
+    if (result.halt) {
+        ADD_FAILURE() << guide.where(line) << ": \"Berechnen\" stops at " << result.halt->feld;
+        return std::nullopt;
+    }
+    show(page, result);
+    return page;
+}
+
+std::optional<Page> acidPage(const std::map<std::string, std::string>& typed, int line) {
+    Page page;
+    page.text = kAcidStart;
+    for (const auto& [field, value] : typed)
+        page.text[field] = value;
+    const Ausgabe difference =
+        SaeureDiffBerechnen({page.text["EditSaeureAnsatzMenge"], page.text["EditSaeureVorhanden"],
+                             page.text["EditSaeureGewuenscht"]},
+                            page.stand);
+    if (difference.halt) {
+        ADD_FAILURE() << theGuide().where(line) << ": \"Berechnen\" stops at "
+                      << difference.halt->feld;
+        return std::nullopt;
+    }
+    show(page, difference);
+    switch (naechsterSchritt(page.stand)) {
+    case SaeureSchritt::Erhoehen:
+        show(page, SaeureBerechnen(page.stand));
+        break;
+    case SaeureSchritt::Senken:
+        show(page, SaeureWenigerBerechnen(page.stand));
+        break;
+    case SaeureSchritt::Keiner:
+        break;
+    }
+    return page;
+}
+
+} // namespace kelmora::guide

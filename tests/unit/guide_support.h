@@ -1,0 +1,83 @@
+#pragma once
+// What the tests of the user guide share: the guide itself, finding its sentences and
+// formulas, prose rounding, and the two pages worked through with the program's own
+// calculations, with the field captions the guide uses for them.
+#include "core/numbers/extended.h"
+#include "core/rechenstand.h"
+#include "guide_reader.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kelmora::guide {
+
+// docs/anleitung.md of the source tree, read once.
+const Guide& theGuide();
+
+// A sentence or formula of the guide. A pattern is the guide's own text with "#" wherever a
+// number stands; blanks match one blank.
+struct Found {
+    int line;
+    std::vector<std::string> numbers;
+};
+std::vector<Found> findAll(const Guide& guide, const std::string& pattern);
+// The first match; a test failure naming the pattern when the guide no longer has it.
+std::optional<Found> findOne(const Guide& guide, const std::string& pattern);
+
+// A figure of the guide against the program's (or against the guide's own formula, for a
+// constant the prose repeats): a failure naming the line when they differ.
+void expectSame(const Guide& guide, int line, const std::string& what, const std::string& inGuide,
+                const std::string& byProgram);
+
+// One formula of the guide checked over many inputs: reports, once, the first input at which
+// the program gives another result, and at how many inputs it does.
+class FormulaCheck {
+  public:
+    FormulaCheck(int line, std::string formula) : line_(line), formula_(std::move(formula)) {}
+    FormulaCheck(const FormulaCheck&) = delete;
+    FormulaCheck& operator=(const FormulaCheck&) = delete;
+    ~FormulaCheck();
+    void expect(bool same, const std::string& input);
+
+  private:
+    int line_;
+    std::string formula_;
+    int inputs_ = 0;
+    int differing_ = 0;
+    std::string first_;
+};
+
+// A number as the program reads a field; nullopt when it is none.
+std::optional<Extended> numberIn(const std::string& text);
+
+// `value` rounded to as many decimals as `like` shows ("17.5" -> one), as prose gives it.
+std::string roundedLike(double value, const std::string& like);
+
+// A field of the first page worked through: its texts and red marks as the window shows them.
+struct Page {
+    std::map<std::string, std::string> text;
+    std::map<std::string, bool> red;
+    Rechenstand stand;
+    std::string shown(const std::string& field) const;
+    bool isRed(const std::string& field) const;
+};
+
+// Captions the guide uses for the fields, mapped to the fields' names.
+extern const std::map<std::string, std::string> kFirstPageInputs;
+extern const char* const kProfileInput; // "Hefestamm laden": a sample profile's file name
+extern const std::map<std::string, std::pair<std::string, std::string>> kFirstPageResults;
+extern const std::map<std::string, std::string> kAcidInputs;
+extern const std::map<std::string, std::string> kAcidResults;
+
+// The first page after loading the sample profile `profile` (if not empty), typing the
+// inputs (a Brix value followed by "setzen" below it, an Oechsle value by "setzen" below
+// it) and pressing "Berechnen". A test failure and nullopt when a step stops.
+std::optional<Page> firstPage(const std::string& profile,
+                              const std::map<std::string, std::string>& typed, int line);
+
+// The acid page after typing the inputs (by field name) and pressing its "Berechnen" once.
+std::optional<Page> acidPage(const std::map<std::string, std::string>& typed, int line);
+
+} // namespace kelmora::guide
