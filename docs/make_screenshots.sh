@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots: both pages after a yeast profile was loaded and the pages
-# calculated. Usage: docs/make_screenshots.sh [BUILD_DIR]
+# Takes the screenshots of the README and the user guide (docs/anleitung.md): the guide's
+# worked examples on both pages, entered as the guide tells. Usage:
+# docs/make_screenshots.sh [BUILD_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 program="$(realpath "${1:-$root/build}/app/kelmora")"
@@ -44,11 +45,19 @@ sleep 1
 dialog="$(xdotool search --onlyvisible --name '^Open existing file$' 2>/dev/null | head -1 || true)"
 [ -n "$dialog" ] && xdotool key --window "$dialog" Return && sleep 1
 type_into $(page 263 207) "70"            # Oechsle
+click $(page 265 240)                     # setzen below Oechsle
 type_into $(page 174 313) "25"            # Ansatzmenge
 type_into $(page 266 383) "10"            # Restsuesse
 click $(page 230 512)                     # Berechnen
 sleep 1
 import -window "$window" "$out/hefestamm.png"
+
+# A must measured in Brix, heavier than the lower tolerance can ferment: red fields.
+type_into $(page 174 207) "24"            # Brix
+type_into $(page 266 383) "0"             # Restsuesse
+click $(page 171 240)                     # setzen below Brix
+sleep 1
+import -window "$window" "$out/hefestamm_rot.png"
 
 click 233 38                              # tab "Säuregehalt"
 type_into $(page 214 39) "25"
@@ -57,4 +66,10 @@ type_into $(page 214 87) "9"
 click $(page 230 408)                     # Berechnen
 sleep 1
 import -window "$window" "$out/saeure.png"
+
+type_into $(page 214 63) "9"              # lowering the acid
+type_into $(page 214 87) "7"
+click $(page 230 408)
+sleep 1
+import -window "$window" "$out/saeure_senken.png"
 echo "screenshots in $out"

@@ -13,7 +13,8 @@ foreach(path
         share/icons/hicolor/scalable/apps/kelmora.svg
         share/icons/hicolor/48x48/apps/kelmora.png
         share/icons/hicolor/128x128/apps/kelmora.png
-        share/doc/kelmora/LICENSE)
+        share/doc/kelmora/LICENSE
+        share/doc/kelmora/anleitung.md)
     if(NOT EXISTS ${prefix}/${path})
         message(FATAL_ERROR "missing after install: ${path}")
     endif()
@@ -22,3 +23,19 @@ file(GLOB examples ${prefix}/share/kelmora/examples/*.yea)
 if(NOT examples)
     message(FATAL_ERROR "no sample yeast profiles installed")
 endif()
+# Every picture the installed guide shows is installed beside it, under its relative link.
+set(doc ${prefix}/share/doc/kelmora)
+file(READ ${doc}/anleitung.md guide)
+string(REGEX MATCHALL "!\\[[^]]*\\]\\([^)]+\\)" pictures "${guide}")
+if(NOT pictures)
+    message(FATAL_ERROR "the installed guide shows no picture")
+endif()
+foreach(picture ${pictures})
+    string(REGEX REPLACE ".*\\(([^)]+)\\)$" "\\1" link "${picture}")
+    if(IS_ABSOLUTE ${link} OR link MATCHES "^[a-z]+:")
+        message(FATAL_ERROR "the guide links ${link}: not relative to the installed guide")
+    endif()
+    if(NOT EXISTS ${doc}/${link})
+        message(FATAL_ERROR "the installed guide shows ${link}, which is not installed")
+    endif()
+endforeach()

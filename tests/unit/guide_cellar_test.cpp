@@ -168,6 +168,13 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
 
     if (const auto said = findOne(guide, "gibt Kelmora # bis # % mehr Zucker als die Faustregel"))
         expectRange(*said, more);
+    // "Kelmora liegt zwischen beiden, näher an der Tabelle": below the table by less than it
+    // lies above the rule.
+    const auto below = findOne(guide, "liegt Kelmora # bis # % unter der Tabelle");
+    if (findOne(guide, "Kelmora liegt zwischen beiden, näher an der Tabelle") && below) {
+        EXPECT_LT(number(below->numbers[1]), *std::min_element(more.begin(), more.end()))
+            << guide.where(below->line) << ": Kelmora is not nearer to the table";
+    }
     if (const auto said = findOne(guide, "Bei seiner Zuckerformel gehören dazu rund # g Zucker")) {
         for (double grams : perVol) {
             expectSame(guide, said->line, "grams per vol%", said->numbers[0],
