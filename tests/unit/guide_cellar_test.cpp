@@ -35,7 +35,7 @@ const Table* tableWith(const std::vector<std::string>& header) {
 }
 
 double number(const std::string& text) {
-    return toDouble(*numberIn(text));
+    return toDouble(numberIn(text).value());
 }
 
 double percentMore(double kelmora, double other) {

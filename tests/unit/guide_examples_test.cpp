@@ -213,7 +213,7 @@ TEST(GuideExamples, ScaleSentencesShowWhatTheProgramShows) {
     const auto sugar = findAll(guide, "# °Oechsle ergeben bei Kelmora # g/l Zucker");
     for (const Found& f : sugar) {
         expectSame(guide, f.line, "sugar content", f.numbers[1],
-                   formatGrouped(Oe2Gl(toDouble(*numberIn(f.numbers[0])))));
+                   formatGrouped(Oe2Gl(toDouble(numberIn(f.numbers[0]).value()))));
     }
     EXPECT_FALSE(toBrix.empty());
     EXPECT_FALSE(toOechsle.empty());
