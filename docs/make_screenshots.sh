@@ -59,6 +59,15 @@ click $(page 171 240)                     # setzen below Brix
 sleep 1
 import -window "$window" "$out/hefestamm_rot.png"
 
+# A decimal comma: the field is marked and the status bar says how to write the number.
+type_into $(page 174 313) "12,5"          # Ansatzmenge
+click $(page 230 512)                     # Berechnen
+sleep 1
+import -window "$window" "$out/hefestamm_komma.png"
+type_into $(page 174 313) "25"
+click $(page 230 512)
+sleep 1
+
 click 233 38                              # tab "Säuregehalt"
 type_into $(page 214 39) "25"
 type_into $(page 214 63) "5"

@@ -4,6 +4,7 @@
 #include "guide_support.h"
 
 #include "core/hefeprofil.h"
+#include "core/meldungen.h"
 #include "core/mostgewicht.h"
 #include "core/numbers/general_format.h"
 #include "core/numbers/grouped_format.h"
@@ -12,7 +13,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 using namespace kelmora;
 using namespace kelmora::guide;
@@ -26,6 +29,8 @@ const Header kFirstPageShows = {"Ergebnisfeld", "Minimum", "Maximum"};
 const Header kAcidShows = {"Ergebnisfeld", "Wert"};
 const Header kScales = {"Oechsle", "Brix", "Zucker g/l"};
 const Header kProfileShows = {"Feld", "zeigt"};
+const Header kMessages = {"Feld", "Eingabe", "Kelmora meldet in der Statuszeile"};
+const Header kProfileStops = {"Zeile 2 der Datei", "Kelmora meldet in der Statuszeile"};
 
 bool isAcidCaption(const std::string& caption) {
     return kAcidInputs.contains(caption) || kAcidResults.contains(caption);
@@ -85,7 +90,8 @@ TEST(GuideExamples, EveryTableWithFiguresIsChecked) {
     for (const Table& table : guide.tables) {
         const bool known = table.header == kInputs || table.header == kFirstPageShows ||
                            table.header == kAcidShows || table.header == kScales ||
-                           table.header == kProfileShows || isAcidExamples(table) ||
+                           table.header == kProfileShows || table.header == kMessages ||
+                           table.header == kProfileStops || isAcidExamples(table) ||
                            checkedElsewhere(table);
         EXPECT_TRUE(known || !hasDigit(table))
             << guide.where(table.line) << ": a table of figures that no test checks";
@@ -220,6 +226,23 @@ TEST(GuideExamples, ScaleSentencesShowWhatTheProgramShows) {
     EXPECT_FALSE(sugar.empty());
 }
 
+// The last sample profile (```yea) before `line`.
+const CodeBlock* sampleBefore(const Guide& guide, int line) {
+    const CodeBlock* sample = nullptr;
+    for (const CodeBlock& block : guide.blocks)
+        if (block.info == "yea" && block.line < line)
+            sample = &block;
+    if (sample == nullptr)
+        ADD_FAILURE() << guide.where(line) << ": no sample profile (```yea) before";
+    return sample;
+}
+
+std::string writeProfile(const std::string& name, const std::string& text) {
+    const std::string path = testing::TempDir() + name;
+    std::ofstream(path, std::ios::binary) << text;
+    return path;
+}
+
 // The sample in the guide, read as the program reads a profile file, fills the page as the
 // table after it says.
 TEST(GuideExamples, ProfileExampleLoadsAsShown) {
@@ -229,21 +252,15 @@ TEST(GuideExamples, ProfileExampleLoadsAsShown) {
                                                        {"max. Alk. Toleranz Vol%", "AlkTolMaxEdit"},
                                                        {"Beschreibung", "HefenDescr"}};
     int tables = 0;
-    const CodeBlock* sample = nullptr;
     for (const Table& table : guide.tables) {
         if (table.header != kProfileShows)
             continue;
-        for (const CodeBlock& block : guide.blocks)
-            if (block.info == "yea" && block.line < table.line)
-                sample = &block;
-        if (sample == nullptr) {
-            ADD_FAILURE() << guide.where(table.line) << ": no sample profile (```yea) before";
+        const CodeBlock* sample = sampleBefore(guide, table.line);
+        if (sample == nullptr)
             continue;
-        }
-        const std::string path = testing::TempDir() + "anleitung_beispiel.yea";
-        std::ofstream(path, std::ios::binary) << sample->text;
         Rechenstand stand;
-        const Ausgabe loaded = HefeDateiLesen(path, stand);
+        const Ausgabe loaded =
+            HefeDateiLesen(writeProfile("anleitung_beispiel.yea", sample->text), stand);
         ASSERT_FALSE(loaded.halt) << guide.where(sample->line) << ": the sample does not load";
         for (const Row& row : table.rows) {
             if (!rowFits(guide, row, 2))
@@ -258,6 +275,98 @@ TEST(GuideExamples, ProfileExampleLoadsAsShown) {
         ++tables;
     }
     EXPECT_GE(tables, 1) << "the guide shows no sample profile";
+}
+
+// The messages the guide quotes are the program's own, for the inputs it names.
+TEST(GuideExamples, MessagesForUnreadableInputs) {
+    const Guide& guide = theGuide();
+    int rows = 0;
+    for (const Table& table : guide.tables) {
+        if (table.header != kMessages)
+            continue;
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, 3))
+                continue;
+            const std::string& caption = row.cells[0];
+            const std::string typed = row.cells[1] == "(leer)" ? "" : row.cells[1];
+            std::optional<Halt> stop;
+            if (kFirstPageInputs.contains(caption))
+                stop = firstPageStop({{kFirstPageInputs.at(caption), typed}});
+            else if (kAcidInputs.contains(caption))
+                stop = acidPageStop({{kAcidInputs.at(caption), typed}});
+            else {
+                ADD_FAILURE() << guide.where(row.line) << ": no input field " << caption;
+                continue;
+            }
+            if (!stop) {
+                ADD_FAILURE() << guide.where(row.line) << ": the program reads " << typed;
+                continue;
+            }
+            expectSame(guide, row.line, "message", row.cells[2], Statusmeldung(*stop, caption));
+            ++rows;
+        }
+    }
+    EXPECT_GE(rows, 1) << "the guide quotes no message";
+
+    // The error report after "setzen", quoted as `"TEXT" is an invalid float.`
+    static const std::regex report(R"re(`("([^"]*)" is an invalid float\.)`)re");
+    int reports = 0;
+    for (const Paragraph& paragraph : guide.paragraphs) {
+        std::smatch m;
+        if (!std::regex_search(paragraph.text, m, report))
+            continue;
+        std::string message = "(none)";
+        try {
+            OechsleText(m[2]);
+        } catch (const std::exception& error) {
+            message = error.what();
+            if (!message.ends_with("."))
+                message += ".";
+        }
+        expectSame(guide, paragraph.lineAt(static_cast<std::size_t>(m.position())), "error report",
+                   m[1], message);
+        ++reports;
+    }
+    EXPECT_GE(reports, 1) << "the guide quotes no error report";
+}
+
+// The sample profile with another line 2, saved under the name the guide gives, loads or
+// fails as the guide says.
+TEST(GuideExamples, MessagesForProfilesThatDoNotLoad) {
+    const Guide& guide = theGuide();
+    static const std::regex named(R"(Für eine Datei `([^`]+)`)");
+    int rows = 0;
+    for (const Table& table : guide.tables) {
+        if (table.header != kProfileStops)
+            continue;
+        const CodeBlock* sample = sampleBefore(guide, table.line);
+        std::string name;
+        for (const Paragraph& paragraph : guide.paragraphs) {
+            std::smatch m;
+            if (paragraph.line < table.line && std::regex_search(paragraph.text, m, named))
+                name = m[1];
+        }
+        if (sample == nullptr || name.empty()) {
+            ADD_FAILURE() << guide.where(table.line) << ": no sample or no file name before";
+            continue;
+        }
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, 2))
+                continue;
+            std::istringstream lines(sample->text);
+            std::string text, line;
+            for (int number = 1; std::getline(lines, line); ++number)
+                text += (number == 2 ? row.cells[0] : line) + "\n";
+            const std::string path = writeProfile(name, text);
+            Rechenstand stand;
+            const Ausgabe loaded = HefeDateiLesen(path, stand);
+            expectSame(guide, row.line, "message", row.cells[1],
+                       loaded.halt ? Ladefehler(*loaded.halt, path)
+                                   : "(nichts, die Datei wird geladen)");
+            ++rows;
+        }
+    }
+    EXPECT_GE(rows, 1) << "the guide shows no profile that fails to load";
 }
 
 } // namespace

@@ -202,6 +202,28 @@ std::optional<Page> firstPage(const std::string& profile,
     return page;
 }
 
+std::optional<Halt> firstPageStop(const std::map<std::string, std::string>& typed) {
+    auto text = kFirstPageStart;
+    for (const auto& [field, value] : typed)
+        text[field] = value;
+    Rechenstand stand;
+    return Berechnen({text["AlkTolMinEdit"], text["AlkTolMaxEdit"], text["MostgewichtEdit"],
+                      text["MengeEdit"], text["RestsuesseEdit"]},
+                     stand)
+        .halt;
+}
+
+std::optional<Halt> acidPageStop(const std::map<std::string, std::string>& typed) {
+    auto text = kAcidStart;
+    for (const auto& [field, value] : typed)
+        text[field] = value;
+    Rechenstand stand;
+    return SaeureDiffBerechnen({text["EditSaeureAnsatzMenge"], text["EditSaeureVorhanden"],
+                                text["EditSaeureGewuenscht"]},
+                               stand)
+        .halt;
+}
+
 std::optional<Page> acidPage(const std::map<std::string, std::string>& typed, int line) {
     Page page;
     page.text = kAcidStart;

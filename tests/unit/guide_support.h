@@ -2,6 +2,7 @@
 // What the tests of the user guide share: the guide itself, finding its sentences and
 // formulas, prose rounding, and the two pages worked through with the program's own
 // calculations, with the field captions the guide uses for them.
+#include "core/ausgabe.h"
 #include "core/numbers/extended.h"
 #include "core/rechenstand.h"
 #include "guide_reader.h"
@@ -76,6 +77,11 @@ extern const std::map<std::string, std::string> kAcidResults;
 // it) and pressing "Berechnen". A test failure and nullopt when a step stops.
 std::optional<Page> firstPage(const std::string& profile,
                               const std::map<std::string, std::string>& typed, int line);
+
+// Where a press of the page's "Berechnen" stops for the typed inputs (by field name), over
+// the start texts; nullopt when it does not stop.
+std::optional<Halt> firstPageStop(const std::map<std::string, std::string>& typed);
+std::optional<Halt> acidPageStop(const std::map<std::string, std::string>& typed);
 
 // The acid page after typing the inputs (by field name) and pressing its "Berechnen" once.
 std::optional<Page> acidPage(const std::map<std::string, std::string>& typed, int line);
