@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -58,6 +59,28 @@ bool rowFits(const Guide& guide, const Row& row, std::size_t cells) {
         return true;
     ADD_FAILURE() << guide.where(row.line) << ": expected " << cells << " cells";
     return false;
+}
+
+// Calls `check` for every row, as wide as its head, of the tables `which` picks; returns how
+// many rows it checked.
+int checkRows(const Guide& guide, const std::function<bool(const Table&)>& which,
+              const std::function<void(const Table&, const Row&)>& check) {
+    int rows = 0;
+    for (const Table& table : guide.tables) {
+        if (!which(table))
+            continue;
+        for (const Row& row : table.rows) {
+            if (!rowFits(guide, row, table.header.size()))
+                continue;
+            check(table, row);
+            ++rows;
+        }
+    }
+    return rows;
+}
+
+std::function<bool(const Table&)> headed(const Header& header) {
+    return [header](const Table& table) { return table.header == header; };
 }
 
 // The tables of the other tests, by their heads.
@@ -158,51 +181,34 @@ TEST(GuideExamples, WalkThroughPagesShowWhatTheProgramShows) {
 
 TEST(GuideExamples, AcidTablesShowWhatTheProgramShows) {
     const Guide& guide = theGuide();
-    int rows = 0;
-    for (const Table& table : guide.tables) {
-        if (!isAcidExamples(table))
-            continue;
-        for (const Row& row : table.rows) {
-            if (!rowFits(guide, row, table.header.size()))
-                continue;
-            std::map<std::string, std::string> typed;
-            for (std::size_t i = 0; i < row.cells.size(); ++i)
-                if (kAcidInputs.contains(table.header[i]))
-                    typed[kAcidInputs.at(table.header[i])] = row.cells[i];
-            const auto page = acidPage(typed, row.line);
-            if (!page)
-                continue;
-            for (std::size_t i = 0; i < row.cells.size(); ++i)
-                if (kAcidResults.contains(table.header[i]))
-                    expectShown(guide, row.line, *page, kAcidResults.at(table.header[i]),
-                                row.cells[i]);
-            ++rows;
-        }
-    }
+    const int rows = checkRows(guide, isAcidExamples, [&](const Table& table, const Row& row) {
+        std::map<std::string, std::string> typed;
+        for (std::size_t i = 0; i < row.cells.size(); ++i)
+            if (kAcidInputs.contains(table.header[i]))
+                typed[kAcidInputs.at(table.header[i])] = row.cells[i];
+        const auto page = acidPage(typed, row.line);
+        if (!page)
+            return;
+        for (std::size_t i = 0; i < row.cells.size(); ++i)
+            if (kAcidResults.contains(table.header[i]))
+                expectShown(guide, row.line, *page, kAcidResults.at(table.header[i]), row.cells[i]);
+    });
     EXPECT_GE(rows, 1) << "the guide has no table of acid examples";
 }
 
 // The Brix field in the general format, the sugar content as the first page shows it.
 TEST(GuideExamples, ScaleTableShowsWhatTheProgramShows) {
     const Guide& guide = theGuide();
-    int rows = 0;
-    for (const Table& table : guide.tables) {
-        if (table.header != kScales)
-            continue;
-        for (const Row& row : table.rows) {
-            if (!rowFits(guide, row, 3))
-                continue;
-            const auto oechsle = numberIn(row.cells[0]);
-            if (!oechsle) {
-                ADD_FAILURE() << guide.where(row.line) << ": no must weight";
-                continue;
-            }
-            expectSame(guide, row.line, "Brix", row.cells[1], BrixText(row.cells[0]));
-            expectSame(guide, row.line, "sugar content", row.cells[2],
-                       formatGrouped(Oe2Gl(toDouble(*oechsle))));
-            ++rows;
+    const int rows = checkRows(guide, headed(kScales), [&](const Table&, const Row& row) {
+        const auto oechsle = numberIn(row.cells[0]);
+        if (!oechsle) {
+            ADD_FAILURE() << guide.where(row.line) << ": no must weight";
+            return;
         }
-    }
+        expectSame(guide, row.line, "Brix", row.cells[1], BrixText(row.cells[0]));
+        expectSame(guide, row.line, "sugar content", row.cells[2],
+                   formatGrouped(Oe2Gl(toDouble(*oechsle))));
+    });
     EXPECT_GE(rows, 1) << "the guide has no table of must weights";
 }
 
@@ -280,32 +286,24 @@ TEST(GuideExamples, ProfileExampleLoadsAsShown) {
 // The messages the guide quotes are the program's own, for the inputs it names.
 TEST(GuideExamples, MessagesForUnreadableInputs) {
     const Guide& guide = theGuide();
-    int rows = 0;
-    for (const Table& table : guide.tables) {
-        if (table.header != kMessages)
-            continue;
-        for (const Row& row : table.rows) {
-            if (!rowFits(guide, row, 3))
-                continue;
-            const std::string& caption = row.cells[0];
-            const std::string typed = row.cells[1] == "(leer)" ? "" : row.cells[1];
-            std::optional<Halt> stop;
-            if (kFirstPageInputs.contains(caption))
-                stop = firstPageStop({{kFirstPageInputs.at(caption), typed}});
-            else if (kAcidInputs.contains(caption))
-                stop = acidPageStop({{kAcidInputs.at(caption), typed}});
-            else {
-                ADD_FAILURE() << guide.where(row.line) << ": no input field " << caption;
-                continue;
-            }
-            if (!stop) {
-                ADD_FAILURE() << guide.where(row.line) << ": the program reads " << typed;
-                continue;
-            }
-            expectSame(guide, row.line, "message", row.cells[2], Statusmeldung(*stop, caption));
-            ++rows;
+    const int rows = checkRows(guide, headed(kMessages), [&](const Table&, const Row& row) {
+        const std::string& caption = row.cells[0];
+        const std::string typed = row.cells[1] == "(leer)" ? "" : row.cells[1];
+        std::optional<Halt> stop;
+        if (kFirstPageInputs.contains(caption)) {
+            stop = firstPageStop({{kFirstPageInputs.at(caption), typed}});
+        } else if (kAcidInputs.contains(caption)) {
+            stop = acidPageStop({{kAcidInputs.at(caption), typed}});
+        } else {
+            ADD_FAILURE() << guide.where(row.line) << ": no input field " << caption;
+            return;
         }
-    }
+        if (!stop) {
+            ADD_FAILURE() << guide.where(row.line) << ": the program reads " << typed;
+            return;
+        }
+        expectSame(guide, row.line, "message", row.cells[2], Statusmeldung(*stop, caption));
+    });
     EXPECT_GE(rows, 1) << "the guide quotes no message";
 
     // The error report after "setzen", quoted as `"TEXT" is an invalid float.`
