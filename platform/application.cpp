@@ -11,12 +11,62 @@ namespace kelmora {
 
 TApplication* Application = nullptr;
 
+namespace {
+
+// A file name without its folders and its extension.
+std::string fileTitle(std::string name) {
+    auto slash = name.rfind('/');
+    if (slash != std::string::npos)
+        name.erase(0, slash + 1);
+    auto dot = name.rfind('.');
+    if (dot != std::string::npos && dot > 0)
+        name.erase(dot);
+    return name;
+}
+
+} // namespace
+
+void TApplication::SetIdentity(std::string applicationId, std::string iconName,
+                               std::vector<std::string> iconResources) {
+    applicationId_ = std::move(applicationId);
+    iconName_ = std::move(iconName);
+    iconResources_ = std::move(iconResources);
+}
+
 void TApplication::Initialize(int* argc, char*** argv) {
+    if (argc != nullptr && *argc > 0 && (*argv)[0] != nullptr)
+        programName_ = fileTitle((*argv)[0]);
+    // GTK names every window after these: the Wayland application id and the X11 instance
+    // name come from the program name, the X11 class from the program class (which start-up
+    // would derive from the program name, capitalised).
+    if (!applicationId_.empty())
+        g_set_prgname(applicationId_.c_str());
     if (!gtk_init_check(argc, argv)) {
         std::fprintf(stderr, "%s: cannot open the display\n", Title().c_str());
         std::exit(1);
     }
+    if (!applicationId_.empty())
+        gdk_set_program_class(applicationId_.c_str());
     installTheme();
+    installIcon();
+}
+
+void TApplication::installIcon() const {
+    if (iconName_.empty())
+        return;
+    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), iconName_.c_str())) {
+        gtk_window_set_default_icon_name(iconName_.c_str());
+        return;
+    }
+    GList* icons = nullptr;
+    for (const std::string& path : iconResources_) {
+        GdkPixbuf* icon = gdk_pixbuf_new_from_resource(path.c_str(), nullptr);
+        if (icon != nullptr)
+            icons = g_list_append(icons, icon);
+    }
+    if (icons != nullptr)
+        gtk_window_set_default_icon_list(icons);
+    g_list_free_full(icons, g_object_unref);
 }
 
 TApplication::~TApplication() {
@@ -41,15 +91,8 @@ void TApplication::Terminate() {
 }
 
 std::string TApplication::Title() const {
-    const char* name = g_get_prgname();
-    std::string title = name ? name : "kelmora";
-    auto slash = title.rfind('/');
-    if (slash != std::string::npos)
-        title.erase(0, slash + 1);
-    auto dot = title.rfind('.');
-    if (dot != std::string::npos && dot > 0)
-        title.erase(dot);
-    return title;
+    // Not GTK's program name: that is the desktop entry's name here.
+    return programName_.empty() ? "kelmora" : programName_;
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) {

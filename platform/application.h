@@ -14,8 +14,16 @@ namespace kelmora {
 
 class TApplication {
   public:
-    // Connects to the display and installs the program's look. Exits with a message when
-    // there is no display.
+    // Who the program is to the desktop, set before Initialize: every window carries
+    // `applicationId` as its X11 class and Wayland application id, the name of its desktop
+    // entry, so that docks and task switchers tie the windows to the entry. The windows' icon
+    // is `iconName` from the icon theme where it is installed, otherwise the pictures stored
+    // under `iconResources` (run from the build tree).
+    void SetIdentity(std::string applicationId, std::string iconName,
+                     std::vector<std::string> iconResources);
+
+    // Connects to the display and installs the program's look and icon. Exits with a message
+    // when there is no display.
     void Initialize(int* argc, char*** argv);
 
     // Creates a window of class T into `reference`; the first one created is the main window.
@@ -53,8 +61,13 @@ class TApplication {
     ~TApplication();
 
   private:
+    void installIcon() const;
     void run(const std::function<void()>& handler, const std::optional<std::string>& repeat);
 
+    std::string applicationId_;
+    std::string iconName_;
+    std::vector<std::string> iconResources_;
+    std::string programName_;
     std::vector<std::unique_ptr<TForm>> forms_;
     TForm* mainForm_ = nullptr;
     bool terminated_ = false;
