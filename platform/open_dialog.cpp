@@ -24,6 +24,11 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+bool isFolder(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
 void addFilters(GtkFileChooser* chooser, const std::string& filter) {
     size_t start = 0;
     while (start < filter.size()) {
@@ -74,6 +79,8 @@ bool TOpenDialog::Execute(GtkWindow* parent) {
     gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     addFilters(chooser, Filter);
+    if (!ShortcutFolder.empty() && isFolder(ShortcutFolder))
+        gtk_file_chooser_add_shortcut_folder(chooser, ShortcutFolder.c_str(), nullptr);
     gtk_file_chooser_set_current_folder(chooser, StartFolder().c_str());
     gtk_file_chooser_set_current_name(chooser, baseName(FileName).c_str());
 

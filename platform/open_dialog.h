@@ -17,6 +17,9 @@ class TOpenDialog : public TObject {
     // file.
     std::string Filter;
     int FilterIndex = 0;
+    // A folder offered in the dialog's sidebar under its own name; left out while it does not
+    // exist.
+    std::string ShortcutFolder;
 
     // Shows the dialog; true when the user confirmed a name.
     bool Execute(GtkWindow* parent);
