@@ -176,6 +176,20 @@ GtkWidget* placedWidget(GtkWidget* widget) {
     return GTK_IS_TEXT_VIEW(widget) ? gtk_widget_get_parent(widget) : widget;
 }
 
+// The declared outer size is the window's content, menu bar included. Under X11 the window
+// manager draws the title bar and the window is exactly its content; under Wayland GTK draws
+// title bar and shadow itself, around the content.
+void expectOuterSize(GtkWindow* window, int width, int height) {
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(window));
+    EXPECT_EQ(gtk_widget_get_allocated_width(content), width);
+    EXPECT_EQ(gtk_widget_get_allocated_height(content), height);
+    if (std::string(G_OBJECT_TYPE_NAME(gtk_widget_get_display(GTK_WIDGET(window)))) ==
+        "GdkX11Display") {
+        EXPECT_EQ(gtk_widget_get_allocated_width(GTK_WIDGET(window)), width);
+        EXPECT_EQ(gtk_widget_get_allocated_height(GTK_WIDGET(window)), height);
+    }
+}
+
 void expectAsDeclared(GtkWidget* area, const Declared& declared) {
     SCOPED_TRACE(declared.name);
     GtkWidget* widget = findWidget(area, declared.name);
@@ -212,9 +226,7 @@ TEST(MainWindowLayout, AcidPageWidgetsStandAsDeclared) {
 TEST(MainWindowLayout, WindowFrameAsDeclared) {
     showPage(0);
     EXPECT_EQ(HauptForm->Caption(), "Kelmora");
-    GtkWidget* window = GTK_WIDGET(HauptForm->Window());
-    EXPECT_EQ(gtk_widget_get_allocated_width(window), 466);
-    EXPECT_EQ(gtk_widget_get_allocated_height(window), 676);
+    expectOuterSize(HauptForm->Window(), 466, 676);
 
     GtkWidget* notebook = HauptForm->Notebook1.Handle();
     GtkWidget* status = HauptForm->StatusBar.Handle();
@@ -280,8 +292,7 @@ TEST(AboutWindowLayout, WidgetsStandAsDeclared) {
     GtkWidget* client = gtk_bin_get_child(GTK_BIN(AboutBox->Window()));
     for (const Declared& declared : kAbout)
         expectAsDeclared(client, declared);
-    EXPECT_EQ(gtk_widget_get_allocated_width(GTK_WIDGET(AboutBox->Window())), 341);
-    EXPECT_EQ(gtk_widget_get_allocated_height(GTK_WIDGET(AboutBox->Window())), 409);
+    expectOuterSize(AboutBox->Window(), 341, 409);
     AboutBox->Hide();
     settle();
 }
