@@ -13,7 +13,10 @@ foreach(path
         share/icons/hicolor/scalable/apps/kelmora.svg
         share/icons/hicolor/48x48/apps/kelmora.png
         share/icons/hicolor/128x128/apps/kelmora.png
-        share/doc/kelmora/LICENSE
+        share/man/man1/kelmora.1.gz
+        share/man/de/man1/kelmora.1.gz
+        share/doc/kelmora/copyright
+        share/doc/kelmora/changelog.gz
         share/doc/kelmora/anleitung.md)
     if(NOT EXISTS ${prefix}/${path})
         message(FATAL_ERROR "missing after install: ${path}")
@@ -39,3 +42,8 @@ foreach(picture ${pictures})
         message(FATAL_ERROR "the installed guide shows ${link}, which is not installed")
     endif()
 endforeach()
+# The file dialog's shortcut: a link under its German name to the samples beside it.
+file(GLOB shortcut_examples "${prefix}/share/kelmora/Beispiel-Hefestämme/*.yea")
+if(NOT IS_SYMLINK "${prefix}/share/kelmora/Beispiel-Hefestämme" OR NOT shortcut_examples)
+    message(FATAL_ERROR "the sample folder's shortcut link is missing or leads nowhere")
+endif()
