@@ -3,11 +3,18 @@
 # minimal Debian 12 system in a folder (debootstrap), installs the package there with
 # `apt-get install ./kelmora_*.deb` and starts the program on a virtual display until its
 # main window is mapped.
-# Usage: scripts/check_package.sh [CHROOT_DIR]   (as root; downloads Debian packages)
+# Usage: scripts/check_package.sh [CHROOT_DIR]   (as root; downloads Debian packages from
+# the mirror in the machine's own apt configuration, or from DEBIAN_MIRROR)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 chroot_dir="${1:-/var/tmp/kelmora-clean-debian}"
-mirror="${DEBIAN_MIRROR:-http://deb.debian.org/debian}"
+# The mirror this machine's apt already uses for Debian 12's main packages, unless one is given.
+mirror="${DEBIAN_MIRROR:-$(apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' \
+    'Identifier: Packages' | awk '$2 == "bookworm" && $3 == "main" { print $1; exit }')}"
+if [ -z "$mirror" ]; then
+    echo "check_package.sh: apt has no source for bookworm main; set DEBIAN_MIRROR" >&2
+    exit 1
+fi
 
 "$root/scripts/setup.sh"
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap

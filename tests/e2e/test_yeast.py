@@ -4,8 +4,10 @@ recalculated results on the page."""
 
 import os
 import shutil
+import subprocess
 
 import pyatspi
+import pytest
 
 from kelmora_driver import (OPEN_DIALOG, RESULT_FIELDS, _walk, accessible_text, click_at,
                             extents, has_state, press, wait_for, xdotool)
@@ -209,3 +211,69 @@ def test_loading_the_same_file_twice_gives_the_same_page(kelmora, tmp_path):
     wait_for(lambda: kelmora.text("EditMinOe") == first["EditMinOe"], message="the second load")
     assert page(kelmora) == first
     assert first["HefenDescr"] == "Vergaert zuegig und sauber. Geeignet fuer Rotwein."
+
+
+# ---- The sample folder in the dialog's sidebar ---------------------------------------------
+
+SAMPLES_PLACE = "Beispiel-Hefestämme"
+SAMPLE_FILES = sorted(name for name in os.listdir(EXAMPLES) if name.endswith(".yea"))
+
+
+def click_centre(accessible):
+    x, y, width, height = extents(accessible)
+    click_at(x + width // 2, y + height // 2)
+
+
+def shown_files(dialog):
+    """The names of the profile files the dialog's list shows."""
+    return sorted(a.name for a in _walk(dialog.window)
+                  if a.getRole() == pyatspi.ROLE_TABLE_CELL and a.name.endswith(".yea")
+                  and has_state(a, pyatspi.STATE_SHOWING))
+
+
+def path_bar(dialog):
+    """The folder buttons of the dialog's path bar, the current folder first."""
+    return [a.name for a in _walk(dialog.window)
+            if a.getRole() == pyatspi.ROLE_TOGGLE_BUTTON and a.name != "Create Folder"
+            and has_state(a, pyatspi.STATE_SHOWING)]
+
+
+def installed_copy(tmp_path):
+    """The build installed into a scratch prefix, as a package would lay it out."""
+    prefix = tmp_path / "prefix"
+    subprocess.run(["cmake", "--install", os.environ["KELMORA_BUILD_DIR"], "--prefix",
+                    str(prefix)], check=True, stdout=subprocess.DEVNULL)
+    return str(prefix / "bin" / "kelmora")
+
+
+@pytest.mark.parametrize("where", ["build tree", "installed"])
+def test_the_sidebar_offers_the_sample_profiles(start_kelmora, tmp_path, where):
+    """Started where no profile lies, the user finds the samples under their German name in
+    the dialog's sidebar and loads one from there."""
+    if where == "installed":
+        kelmora = start_kelmora(binary=installed_copy(tmp_path))
+        folders = ["share", "kelmora"]
+    else:
+        kelmora = start_kelmora()
+        folders = [os.path.basename(os.environ["KELMORA_BUILD_DIR"])]
+    started(kelmora)
+    dialog = open_dialog(kelmora)
+    place = wait_for(lambda: dialog._showing(pyatspi.ROLE_LABEL, SAMPLES_PLACE),
+                     message=f"{SAMPLES_PLACE!r} in the sidebar")
+    assert shown_files(dialog) == []
+
+    click_centre(place)
+    wait_for(lambda: shown_files(dialog) == SAMPLE_FILES, message="the sample files listed")
+    bar = path_bar(dialog)
+    assert bar[0] == SAMPLES_PLACE
+    assert bar[1:1 + len(folders)] == list(reversed(folders))
+
+    sample = wait_for(lambda: dialog._showing(pyatspi.ROLE_TABLE_CELL, "sherryhefe.yea"),
+                      message="the sherry yeast's file")
+    click_centre(sample)
+    wait_for(lambda: dialog.name() == "sherryhefe.yea", message="the file's name in the entry")
+    dialog.click("OK")
+    wait_for(lambda: kelmora.text("LabelHefe") == "Sherryhefe", message="the sample loaded")
+    assert kelmora.text("AlkTolMinEdit") == "15.5"
+    assert kelmora.text("AlkTolMaxEdit") == "17"
+    assert kelmora.no_error_report()
