@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 using namespace kelmora;
@@ -187,6 +188,9 @@ void expectOuterSize(GtkWindow* window, int width, int height) {
         "GdkX11Display") {
         EXPECT_EQ(gtk_widget_get_allocated_width(GTK_WIDGET(window)), width);
         EXPECT_EQ(gtk_widget_get_allocated_height(GTK_WIDGET(window)), height);
+    } else {
+        std::printf("[   NOTE   ] not X11: the window's own size includes the title bar and "
+                    "shadow GTK draws; only its content is checked\n");
     }
 }
 
