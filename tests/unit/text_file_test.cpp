@@ -9,6 +9,7 @@
 
 #include "core/numbers/errors.h"
 #include "core/numbers/text_file.h"
+#include "temp_folder.h"
 
 using namespace kelmora;
 
@@ -16,24 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A fresh folder for each test's fixture files, removed afterwards.
-class TextFileTest : public testing::Test {
-  protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/kelmora-textfile-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
-    std::string write(const std::string& content, const std::string& name = "file.yea") {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    fs::path dir_;
-};
+using TextFileTest = TempFolderTest;
 
 TEST_F(TextFileTest, ReadsLinesWithEveryKindOfLineEnd) {
     TextFile file;
