@@ -1,21 +1,19 @@
 // "Hefestamm laden": a yeast profile file read into the first page, then the page
-// recalculated. The reading is tested on files written into a fresh folder; the whole flow
-// through the real file dialog, with a script playing the user's part in it.
+// recalculated. Here what only the real window shows: how the page shows a profile's bytes,
+// that a failed read leaves the page alone, and the whole flow through the real file dialog,
+// with a script playing the user's part in it. The reading itself, every failure with its
+// halt and the shipped examples are tested without a display in the unit tests.
 #include "form_support.h"
 #include "forms/main/Hefe.h"
+#include "tests/temp_folder.h"
+#include "tests/yeast_sample.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace kelmora;
 
@@ -23,17 +21,6 @@ namespace fs = std::filesystem;
 using namespace std::string_literals;
 
 namespace {
-
-// What the page shows of a yeast profile.
-struct Profile {
-    std::string name, min, max, descr;
-    bool operator==(const Profile&) const = default;
-};
-
-void PrintTo(const Profile& p, std::ostream* os) {
-    *os << "{\"" << p.name << "\", \"" << p.min << "\", \"" << p.max << "\", \"" << p.descr
-        << "\"}";
-}
 
 Profile shown() {
     THauptForm& f = *HauptForm;
@@ -49,24 +36,13 @@ void show(const Profile& p) {
     f.HefenDescr.SetText(p.descr);
 }
 
-// The page as an earlier load left it, and the variables as an earlier load set them.
+// The page as an earlier load left it.
 const Profile kBefore{"Vorherige Hefe", "11", "13", "Vorherige Beschreibung."};
-const std::string kNameBefore = "vorheriger Name";
-constexpr double kMinBefore = 1.5;
-constexpr double kMaxBefore = 2.5;
 
-// The sample profile: LF line ends, the last line begins with a blank.
-const std::string kSample =
-    "Musterhefe A\n14\n16.5 Vol%\nVergaert zuegig und sauber.\n Geeignet fuer Rotwein.\n";
-const Profile kSampleShown{"Musterhefe A", "14", "16.5",
-                           "Vergaert zuegig und sauber. Geeignet fuer Rotwein."};
-
-class HefeTest : public testing::Test {
+class HefeTest : public TempFolderTest {
   protected:
     void SetUp() override {
-        char pattern[] = "/tmp/kelmora-hefe-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        TempFolderTest::SetUp();
         showPage(0);
         show(kBefore);
         HauptForm->Stand.Hefe_Name = kNameBefore;
@@ -76,23 +52,16 @@ class HefeTest : public testing::Test {
     }
     // The window is shared by all form tests: leave the page as the program starts.
     void TearDown() override {
-        fs::remove_all(dir_);
+        TempFolderTest::TearDown();
         show({"Hefestamm", "0", "0", ""});
         HauptForm->Stand.Hefe_Name.clear();
         HauptForm->Stand.Hefe_Descr.clear();
         HauptForm->Stand.AlkTolMin = HauptForm->Stand.AlkTolMax = 0;
     }
-
-    std::string write(const std::string& content, const std::string& name = "hefe.yea") {
-        const fs::path path = dir_ / name;
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    }
-
-    fs::path dir_;
 };
 
-// Files that load completely: the page shows them, and the variables hold what was read.
+// Files that load completely: the page shows them as text, and the variables hold what was
+// read.
 struct Complete {
     const char* title;
     std::string content;
@@ -111,39 +80,7 @@ TEST_P(LoadsCompletely, AndShowsTheWholeProfile) {
 }
 
 const Complete kComplete[] = {
-    {"SampleLf", kSample, kSampleShown, 14, 16.5},
-    {"SampleCrLf",
-     "Musterhefe A\r\n14\r\n16.5 Vol%\r\nVergaert zuegig und sauber.\r\n Geeignet fuer "
-     "Rotwein.\r\n",
-     kSampleShown, 14, 16.5},
-    {"SampleCr",
-     "Musterhefe A\r14\r16.5 Vol%\rVergaert zuegig und sauber.\r Geeignet fuer Rotwein.\r",
-     kSampleShown, 14, 16.5},
-    {"SampleWithoutFinalLineEnd",
-     "Musterhefe A\n14\n16.5 Vol%\nVergaert zuegig und sauber.\n Geeignet fuer Rotwein.",
-     kSampleShown, 14, 16.5},
-    {"LinesRunTogetherWithoutABlank",
-     "Musterhefe A\n14\n16.5\nVergaert zuegig und sauber.\nGeeignet fuer Rotwein.\n",
-     {"Musterhefe A", "14", "16.5", "Vergaert zuegig und sauber.Geeignet fuer Rotwein."},
-     14,
-     16.5},
-    {"TabBeforeTheRestOfTheLine", "H\n12\tVol%\n14\t \tmax\n", {"H", "12", "14", ""}, 12, 14},
-    {"BlanksAndTabsBeforeTheNumbers", "H\n  \t12\n\t 14\n", {"H", "12", "14", ""}, 12, 14},
-    {"EmptyLinesBeforeTheNumbers",
-     "H\n\n \n12\n\r\n\r14\nText\n",
-     {"H", "12", "14", "Text"},
-     12,
-     14},
-    // Line 2 empty: the minimum comes from line 3, the maximum from line 4.
-    {"EmptyLineTwo", "H\n\n14\n15\nText\n", {"H", "14", "15", "Text"}, 14, 15},
-    {"EmptyDescriptionLinesAddNothing", "H\n1\n2\nA\n\n\nB\n", {"H", "1", "2", "AB"}, 1, 2},
-    {"NoDescription", "H\n12\n14\n", {"H", "12", "14", ""}, 12, 14},
-    // Name and minimum, then one empty line: the maximum reads as 0.
-    {"TwoLinesAndAFinalEmptyLine", "H\n14\n\n", {"H", "14", "0", ""}, 14, 0},
-    {"EmptyName", "\n12\n14\nText", {"", "12", "14", "Text"}, 12, 14},
-    {"GeneralNumberFormat", "H\n13.2\n1e1\n", {"H", "13.199999999999999", "10", ""}, 13.2, 10},
-    {"NoLimitsOnTheTolerances", "H\n-3\n0\n", {"H", "-3", "0", ""}, -3, 0},
-    {"MinimumAboveMaximum", "H\n18\n+.5e1\n", {"H", "18", "5", ""}, 18, 5},
+    {"Sample", kSample, kSampleShown, 14, 16.5},
     {"Utf8KeptAsItIs",
      "Gärhefe für Süßwein\n12\n14\nVergärt kühl.\n",
      {"Gärhefe für Süßwein", "12", "14", "Vergärt kühl."},
@@ -171,6 +108,7 @@ const Complete kComplete[] = {
 INSTANTIATE_TEST_SUITE_P(Files, LoadsCompletely, testing::ValuesIn(kComplete),
                          [](const auto& info) { return std::string(info.param.title); });
 
+// Shown as text, kept as bytes.
 TEST_F(HefeTest, KeepsTheBytesOfTheFileInTheVariables) {
     HefeDateiLesen(*HauptForm, write("G\xe4rung\0!\n12\n14\nA\xfc\n B\n"s));
     EXPECT_EQ(HauptForm->Stand.Hefe_Name, "G\xe4rung\0!"s);
@@ -213,110 +151,31 @@ TEST_F(HefeTest, ALongWordStaysInTheDescriptionsBox) {
 // hold what was read before the failing step.
 struct Failure {
     const char* title;
-    // Makes the file in the given folder and returns the path to pick.
-    std::function<std::string(const fs::path& dir)> make;
-    std::optional<std::string> name; // HauptForm->Stand.Hefe_Name when the read got past line 1
-    std::optional<double> min;       // HauptForm->Stand.AlkTolMin when the read got past line 2
+    std::string content;
+    std::string name; // HauptForm->Stand.Hefe_Name after the read
+    double min;       // HauptForm->Stand.AlkTolMin after the read
 };
 
 class FailsSilently : public HefeTest, public testing::WithParamInterface<Failure> {};
 
 TEST_P(FailsSilently, AndLeavesThePageAsItWas) {
     const Failure& f = GetParam();
-    HefeDateiLesen(*HauptForm, f.make(dir_));
+    HefeDateiLesen(*HauptForm, write(f.content));
     EXPECT_EQ(shown(), kBefore);
-    EXPECT_EQ(HauptForm->Stand.Hefe_Name, f.name.value_or(kNameBefore));
-    EXPECT_EQ(HauptForm->Stand.AlkTolMin, f.min.value_or(kMinBefore));
+    EXPECT_EQ(HauptForm->Stand.Hefe_Name, f.name);
+    EXPECT_EQ(HauptForm->Stand.AlkTolMin, f.min);
     EXPECT_EQ(HauptForm->Stand.AlkTolMax, kMaxBefore);
     EXPECT_EQ(HauptForm->Stand.Hefe_Descr, "");
 }
 
-// A file with the given content in dir.
-std::function<std::string(const fs::path&)> file(std::string content) {
-    return [content](const fs::path& dir) {
-        const fs::path path = dir / "hefe.yea";
-        std::ofstream(path, std::ios::binary) << content;
-        return path.string();
-    };
-}
-
-// A complete profile at a path of exactly `length` bytes, in folders made for it.
-std::string profileAtPathOfLength(const fs::path& dir, std::size_t length) {
-    fs::path folder = dir;
-    while (length - folder.string().size() > 100)
-        folder /= std::string(50, 'd');
-    fs::create_directories(folder);
-    const std::size_t rest = length - folder.string().size() - 1;
-    const fs::path path = folder / (std::string(rest - 4, 'h') + ".yea");
-    std::ofstream(path, std::ios::binary) << kSample;
-    return path.string();
-}
-
+// Stopped at the first line of numbers, and after the name and the minimum were taken.
 const Failure kFailures[] = {
-    {"Missing", [](const fs::path& dir) { return (dir / "fehlt.yea").string(); }, {}, {}},
-    {"CompletedNameThatDoesNotExist",
-     [](const fs::path& dir) { return (dir / "riesling.*.yea").string(); },
-     {},
-     {}},
-    {"Folder", [](const fs::path& dir) { return dir.string(); }, {}, {}},
-    {"Fifo",
-     [](const fs::path& dir) {
-         const fs::path path = dir / "fifo.yea";
-         EXPECT_EQ(mkfifo(path.c_str(), 0600), 0);
-         return path.string();
-     },
-     {},
-     {}},
-    {"EndlessDevice", [](const fs::path&) { return "/dev/zero"s; }, {}, {}},
-    {"OverOneMebibyte",
-     [](const fs::path& dir) {
-         std::string content = kSample;
-         content.resize(1024 * 1024 + 1, 'x');
-         return file(content)(dir);
-     },
-     {},
-     {}},
-    {"HugeSparseFile",
-     [](const fs::path& dir) {
-         const std::string path = file(kSample)(dir);
-         fs::resize_file(path, 64ull << 30);
-         return path;
-     },
-     {},
-     {}},
-    {"PathOver255Bytes",
-     [](const fs::path& dir) { return profileAtPathOfLength(dir, 256); },
-     {},
-     {}},
-    {"Empty", file(""), "", {}},
-    {"LineTwoHoldsNoNumber", file("H\nviel\n14\n"), "H", {}},
-    {"DecimalComma", file("H\n12,5\n14\n"), "H", {}},
-    {"TextRightAfterTheNumber", file("H\n12.5Vol%\n14\n"), "H", {}},
-    {"MinimumTooLargeForADouble", file("H\n1e400\n14\n"), "H", {}},
-    {"FileEndsAfterTheName", file("H\n"), "H", {}},
-    {"LineThreeMissing", file("H\n14\n"), "H", 14},
-    {"LineThreeMissingNoFinalLineEnd", file("H\n14"), "H", 14},
-    {"LineThreeHoldsNoNumber", file("H\n14\nhoch\nText\n"), "H", 14},
-    {"MaximumTooLargeForADouble", file("H\n14\n-1e400\n"), "H", 14},
+    {"Empty", "", "", kMinBefore},
+    {"LineThreeHoldsNoNumber", "H\n14\nhoch\nText\n", "H", 14},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, FailsSilently, testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.title); });
-
-TEST_F(HefeTest, APathOfExactly255BytesIsRead) {
-    const std::string path = profileAtPathOfLength(dir_, 255);
-    ASSERT_EQ(path.size(), 255u);
-    HefeDateiLesen(*HauptForm, path);
-    EXPECT_EQ(shown(), kSampleShown);
-}
-
-TEST_F(HefeTest, AFileOfExactlyOneMebibyteIsRead) {
-    std::string content = "H\n12\n14\n";
-    content.resize(1024 * 1024, 'x');
-    HefeDateiLesen(*HauptForm, write(content));
-    EXPECT_EQ(HauptForm->LabelHefe.Caption(), "H");
-    EXPECT_EQ(HauptForm->Stand.Hefe_Descr.size(), 1024u * 1024u - 8u);
-}
 
 // Plays the user's part in the next file dialog: waits until it is open, notes what it
 // shows, then types `entry` into its name entry and presses "OK", or presses "Cancel" when
@@ -603,65 +462,5 @@ const Completion kCompletions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Names, CompletesName, testing::ValuesIn(kCompletions),
                          [](const auto& info) { return std::string(info.param.title); });
-
-} // namespace
-
-namespace {
-
-// The sample profiles shipped with the program.
-const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../examples";
-
-struct Example {
-    const char* file;
-    Profile page; // the description is checked apart
-};
-
-class ShippedExample : public HefeTest, public testing::WithParamInterface<Example> {};
-
-TEST_P(ShippedExample, LoadsCompletely) {
-    const Example& e = GetParam();
-    const std::string path = (kExamples / e.file).string();
-    HefeDateiLesen(*HauptForm, path);
-    const Profile page = shown();
-    EXPECT_EQ(page.name, e.page.name);
-    EXPECT_EQ(page.min, e.page.min);
-    EXPECT_EQ(page.max, e.page.max);
-
-    // Each description line after the first begins with a blank, so that no two words run
-    // together when the lines are joined; no line ends with one, so no blank is doubled.
-    std::ifstream in(path, std::ios::binary);
-    std::string line, joined;
-    for (int number = 1; std::getline(in, line); ++number) {
-        EXPECT_EQ(line.find('\r'), std::string::npos) << e.file << " line " << number;
-        if (number < 4)
-            continue;
-        EXPECT_EQ(line.front() == ' ', number > 4) << e.file << " line " << number;
-        EXPECT_NE(line.back(), ' ') << e.file << " line " << number;
-        joined += line;
-    }
-    EXPECT_GT(joined.size(), 40u);
-    EXPECT_EQ(page.descr, joined);
-}
-
-const Example kShipped[] = {
-    {"reinzuchthefe_allgemein.yea", {"Reinzuchthefe allgemein", "12", "14", ""}},
-    {"weissweinhefe_steinberg.yea", {"Weißweinhefe Typ Steinberg", "12", "14", ""}},
-    {"portweinhefe.yea", {"Portweinhefe", "15", "18", ""}},
-    {"sherryhefe.yea", {"Sherryhefe", "15.5", "17", ""}},
-    {"champagnerhefe.yea", {"Champagnerhefe", "16", "18", ""}},
-};
-
-INSTANTIATE_TEST_SUITE_P(Examples, ShippedExample, testing::ValuesIn(kShipped),
-                         [](const auto& info) {
-                             std::string name = info.param.file;
-                             return name.substr(0, name.find('.'));
-                         });
-
-TEST(ShippedExamples, AreAllListed) {
-    std::size_t count = 0;
-    for (const auto& entry : fs::directory_iterator(kExamples))
-        count += entry.path().extension() == ".yea";
-    EXPECT_EQ(count, std::size(kShipped));
-}
 
 } // namespace

@@ -1,7 +1,7 @@
-// The must-weight scales: Oechsle and Brix converted both ways, the sugar content of a must
-// weight, and the activation of the main window that refreshes the Brix field and the status
-// bar, including how an unreadable Oechsle field is reported without a report loop.
-#include "core/numbers/errors.h"
+// The must-weight scales in the real window: BrixKmwOe between the two fields, its error
+// report, and the activation of the main window that refreshes the Brix field and the status
+// bar, including how an unreadable Oechsle field is reported without a report loop. The
+// figures of the scales are tested without a display in the unit tests.
 #include "form_support.h"
 
 #include <gtest/gtest.h>
@@ -48,72 +48,47 @@ class Mostgewicht : public testing::Test {
 struct Conversion {
     const char* feld; // which field holds the source value
     const char* source;
+    // What the other field then shows, and the error report, if any.
     const char* target;
+    const char* message;
 };
 
 std::ostream& operator<<(std::ostream& out, const Conversion& c) {
-    return out << c.feld << " " << c.source;
+    return out << c.feld << " '" << c.source << "'";
 }
 
 class Conversions : public Mostgewicht, public testing::WithParamInterface<Conversion> {};
 
-TEST_P(Conversions, WritesTheOtherFieldInTheGeneralFormat) {
+// A conversion error is reported before anything is written: the other field keeps its text.
+TEST_P(Conversions, WriteTheOtherFieldOrReport) {
     const Conversion& c = GetParam();
     const bool fromOechsle = std::string(c.feld) == "Oe";
     TEdit& source = fromOechsle ? HauptForm->MostgewichtEdit : HauptForm->BrixEdit;
     TEdit& target = fromOechsle ? HauptForm->BrixEdit : HauptForm->MostgewichtEdit;
     source.SetText(c.source);
-    target.SetText("unchanged");
+    target.SetText("33");
 
     convert(c.feld);
 
     EXPECT_EQ(target.Text(), c.target);
     EXPECT_EQ(source.Text(), c.source);
-    EXPECT_TRUE(reports.messages.empty());
+    const std::vector<std::string> none;
+    EXPECT_EQ(reports.messages, c.message ? std::vector<std::string>{c.message} : none);
 }
 
-// Computed in extended precision with extended constants: plain double arithmetic would give
-// "1.1183164184350423" for Oechsle 0.
-INSTANTIATE_TEST_SUITE_P(MustWeight, Conversions,
-                         testing::Values(Conversion{"Oe", "50", "12.102016607354686"},
-                                         Conversion{"Brix", "20", "85.953199999999995"},
-                                         Conversion{"Brix", "12.102016607354686",
-                                                    "50.000000000000007"},
-                                         Conversion{"Oe", "85.953199999999995", "20"},
-                                         Conversion{"Oe", "0", "1.1183164184350425"},
-                                         Conversion{"Brix", "0", "-5.0907999999999998"},
-                                         Conversion{"Oe", "-10", "-1.0784236193488863"},
-                                         Conversion{"Oe", "  +7.5e1", "17.593866701814509"}));
+// One row a direction, and one of each kind of error.
+INSTANTIATE_TEST_SUITE_P(
+    MustWeight, Conversions,
+    testing::Values(Conversion{"Oe", "50", "12.102016607354686", nullptr},
+                    Conversion{"Brix", "20", "85.953199999999995", nullptr},
+                    Conversion{"Oe", "abc", "33", "\"abc\" is an invalid float"},
+                    Conversion{"Brix", "4e307", "33", "Floating point overflow"}));
 
-TEST_F(Mostgewicht, ConversionsWithoutTheWindow) {
-    EXPECT_EQ(HauptForm->Oe2Brix(0), 1.1183164184350425);
+// The scales stay members of the window, too.
+TEST_F(Mostgewicht, ConversionsAsMembersOfTheWindow) {
     EXPECT_EQ(HauptForm->Oe2Brix(50), 12.102016607354686);
     EXPECT_EQ(HauptForm->Brix2Oe(20), 85.953199999999995);
-    EXPECT_EQ(HauptForm->Brix2Oe(0), -5.0907999999999998);
-}
-
-// ---- Sugar content -------------------------------------------------------------------------
-
-struct Sugar {
-    double oechsle;
-    double grams;
-};
-
-class SugarContent : public Mostgewicht, public testing::WithParamInterface<Sugar> {};
-
-TEST_P(SugarContent, GramsPerLitreToTheLastDigit) {
-    EXPECT_EQ(HauptForm->Oe2Gl(GetParam().oechsle), GetParam().grams);
-}
-
-// 94.8 is the must weight a tolerance of 12 vol% needs; a must weight of 0 still has sugar.
-INSTANTIATE_TEST_SUITE_P(MustWeight, SugarContent,
-                         testing::Values(Sugar{0, 11.236316027849448},
-                                         Sugar{50, 127.24466532704598},
-                                         Sugar{70, 176.51927678891855},
-                                         Sugar{94.8, 239.89843625624522}));
-
-TEST_F(Mostgewicht, SugarContentBeyondTheDoubleRangeOverflows) {
-    EXPECT_THROW(HauptForm->Oe2Gl(1e308), OverflowError);
+    EXPECT_EQ(HauptForm->Oe2Gl(70), 176.51927678891855);
 }
 
 // ---- Which field names convert -------------------------------------------------------------
@@ -134,46 +109,6 @@ TEST_P(OtherNames, ReadAndWriteNothing) {
 
 INSTANTIATE_TEST_SUITE_P(MustWeight, OtherNames,
                          testing::Values("oe", "BRIX", "KMW", "", "Oe ", "Brix2"));
-
-// ---- Conversion errors go to the report ----------------------------------------------------
-
-struct Failure {
-    const char* feld;
-    const char* source;
-    const char* message;
-};
-
-std::ostream& operator<<(std::ostream& out, const Failure& f) {
-    return out << f.feld << " '" << f.source << "'";
-}
-
-class ConversionErrors : public Mostgewicht, public testing::WithParamInterface<Failure> {};
-
-TEST_P(ConversionErrors, AreReportedAndTheOtherFieldKeepsItsText) {
-    const Failure& f = GetParam();
-    const bool fromOechsle = std::string(f.feld) == "Oe";
-    TEdit& source = fromOechsle ? HauptForm->MostgewichtEdit : HauptForm->BrixEdit;
-    TEdit& target = fromOechsle ? HauptForm->BrixEdit : HauptForm->MostgewichtEdit;
-    source.SetText(f.source);
-    target.SetText("33");
-
-    convert(f.feld);
-
-    EXPECT_EQ(reports.messages, std::vector<std::string>{f.message});
-    EXPECT_EQ(target.Text(), "33");
-    EXPECT_EQ(source.Text(), f.source);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    MustWeight, ConversionErrors,
-    testing::Values(Failure{"Oe", "abc", "\"abc\" is an invalid float"},
-                    Failure{"Oe", "", "\"\" is an invalid float"},
-                    Failure{"Oe", "12,5", "\"12,5\" is an invalid float"},
-                    Failure{"Oe", "50 ", "\"50 \" is an invalid float"},
-                    Failure{"Oe", "1e400", "Floating point overflow"},
-                    Failure{"Brix", "zwanzig", "\"zwanzig\" is an invalid float"},
-                    // Readable, but its Oechsle value lies beyond the range of a double.
-                    Failure{"Brix", "4e307", "Floating point overflow"}));
 
 // ---- Activation of the main window ---------------------------------------------------------
 

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "core/hefeprofil.h"
-#include "temp_folder.h"
+#include "tests/temp_folder.h"
+#include "tests/yeast_sample.h"
 
 using namespace kelmora;
 
@@ -23,28 +24,13 @@ using namespace std::string_literals;
 
 namespace {
 
-// The texts a profile gives the page: name, tolerances and description, as bytes.
-struct Profile {
-    std::string name, min, max, descr;
-};
-
+// The texts a profile gives the page, as bytes.
 std::vector<std::pair<std::string, std::string>> texte(const Profile& p) {
     return {{"LabelHefe", p.name},
             {"AlkTolMinEdit", p.min},
             {"AlkTolMaxEdit", p.max},
             {"HefenDescr", p.descr}};
 }
-
-// The variables as an earlier load set them.
-const std::string kNameBefore = "vorheriger Name";
-constexpr double kMinBefore = 1.5;
-constexpr double kMaxBefore = 2.5;
-
-// The sample profile: LF line ends, the last line begins with a blank.
-const std::string kSample =
-    "Musterhefe A\n14\n16.5 Vol%\nVergaert zuegig und sauber.\n Geeignet fuer Rotwein.\n";
-const Profile kSampleShown{"Musterhefe A", "14", "16.5",
-                           "Vergaert zuegig und sauber. Geeignet fuer Rotwein."};
 
 class HefeTest : public TempFolderTest {
   protected:

@@ -22,31 +22,54 @@ std::string umgerechnet(Richtung richtung, const std::string& text) {
 struct Conversion {
     Richtung richtung;
     const char* source;
+    // The text of the other field, or the message of the error the conversion raises: it
+    // has no halt, its errors go to the error report.
     const char* target;
+    const char* message;
 };
 
 std::ostream& operator<<(std::ostream& out, const Conversion& c) {
-    return out << (c.richtung == Richtung::VonOechsle ? "Oe " : "Brix ") << c.source;
+    return out << (c.richtung == Richtung::VonOechsle ? "Oe '" : "Brix '") << c.source << "'";
 }
 
 class Conversions : public testing::TestWithParam<Conversion> {};
 
-TEST_P(Conversions, GiveTheOtherFieldsTextInTheGeneralFormat) {
-    EXPECT_EQ(umgerechnet(GetParam().richtung, GetParam().source), GetParam().target);
+TEST_P(Conversions, GiveTheOtherFieldsTextOrRaise) {
+    const Conversion& c = GetParam();
+    try {
+        EXPECT_EQ(umgerechnet(c.richtung, c.source), c.target);
+        EXPECT_EQ(c.message, nullptr) << "no error";
+    } catch (const KelmoraError& error) {
+        ASSERT_NE(c.message, nullptr) << error.what();
+        EXPECT_STREQ(error.what(), c.message);
+    }
 }
+
+constexpr auto kVonOe = Richtung::VonOechsle;
+constexpr auto kVonBrix = Richtung::VonBrix;
 
 // Computed in extended precision with extended constants: plain double arithmetic would give
 // "1.1183164184350423" for Oechsle 0.
 INSTANTIATE_TEST_SUITE_P(
     MustWeight, Conversions,
-    testing::Values(Conversion{Richtung::VonOechsle, "50", "12.102016607354686"},
-                    Conversion{Richtung::VonBrix, "20", "85.953199999999995"},
-                    Conversion{Richtung::VonBrix, "12.102016607354686", "50.000000000000007"},
-                    Conversion{Richtung::VonOechsle, "85.953199999999995", "20"},
-                    Conversion{Richtung::VonOechsle, "0", "1.1183164184350425"},
-                    Conversion{Richtung::VonBrix, "0", "-5.0907999999999998"},
-                    Conversion{Richtung::VonOechsle, "-10", "-1.0784236193488863"},
-                    Conversion{Richtung::VonOechsle, "  +7.5e1", "17.593866701814509"}));
+    testing::Values(Conversion{kVonOe, "50", "12.102016607354686", nullptr},
+                    Conversion{kVonBrix, "20", "85.953199999999995", nullptr},
+                    Conversion{kVonBrix, "12.102016607354686", "50.000000000000007", nullptr},
+                    Conversion{kVonOe, "85.953199999999995", "20", nullptr},
+                    Conversion{kVonOe, "0", "1.1183164184350425", nullptr},
+                    Conversion{kVonBrix, "0", "-5.0907999999999998", nullptr},
+                    Conversion{kVonOe, "-10", "-1.0784236193488863", nullptr},
+                    Conversion{kVonOe, "  +7.5e1", "17.593866701814509", nullptr},
+                    Conversion{kVonOe, "abc", "", "\"abc\" is an invalid float"},
+                    Conversion{kVonOe, "", "", "\"\" is an invalid float"},
+                    Conversion{kVonOe, "12,5", "", "\"12,5\" is an invalid float"},
+                    Conversion{kVonOe, "50 ", "", "\"50 \" is an invalid float"},
+                    Conversion{kVonOe, "1e400", "", "Floating point overflow"},
+                    Conversion{kVonBrix, "zwanzig", "", "\"zwanzig\" is an invalid float"},
+                    Conversion{kVonBrix, "abc", "", "\"abc\" is an invalid float"},
+                    Conversion{kVonBrix, "", "", "\"\" is an invalid float"},
+                    // Readable, but its Oechsle value lies beyond the range of a double.
+                    Conversion{kVonBrix, "4e307", "", "Floating point overflow"}));
 
 TEST(Mostgewicht, ConversionsOfNumbers) {
     EXPECT_EQ(Oe2Brix(0), 1.1183164184350425);
@@ -76,41 +99,5 @@ INSTANTIATE_TEST_SUITE_P(MustWeight, SugarContent,
 TEST(Mostgewicht, SugarContentBeyondTheDoubleRangeOverflows) {
     EXPECT_THROW(Oe2Gl(1e308), OverflowError);
 }
-
-// The conversions have no halt: their errors go to the error report with these messages.
-struct Failure {
-    Richtung richtung;
-    const char* source;
-    const char* message;
-};
-
-std::ostream& operator<<(std::ostream& out, const Failure& f) {
-    return out << (f.richtung == Richtung::VonOechsle ? "Oe '" : "Brix '") << f.source << "'";
-}
-
-class ConversionErrors : public testing::TestWithParam<Failure> {};
-
-TEST_P(ConversionErrors, RaiseTheErrorOfTheReport) {
-    const Failure& f = GetParam();
-    try {
-        const std::string text = umgerechnet(f.richtung, f.source);
-        ADD_FAILURE() << "converted to " << text;
-    } catch (const KelmoraError& error) {
-        EXPECT_STREQ(error.what(), f.message);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    MustWeight, ConversionErrors,
-    testing::Values(Failure{Richtung::VonOechsle, "abc", "\"abc\" is an invalid float"},
-                    Failure{Richtung::VonOechsle, "", "\"\" is an invalid float"},
-                    Failure{Richtung::VonOechsle, "12,5", "\"12,5\" is an invalid float"},
-                    Failure{Richtung::VonOechsle, "50 ", "\"50 \" is an invalid float"},
-                    Failure{Richtung::VonOechsle, "1e400", "Floating point overflow"},
-                    Failure{Richtung::VonBrix, "zwanzig", "\"zwanzig\" is an invalid float"},
-                    Failure{Richtung::VonBrix, "abc", "\"abc\" is an invalid float"},
-                    Failure{Richtung::VonBrix, "", "\"\" is an invalid float"},
-                    // Readable, but its Oechsle value lies beyond the range of a double.
-                    Failure{Richtung::VonBrix, "4e307", "Floating point overflow"}));
 
 } // namespace

@@ -9,7 +9,7 @@
 
 #include "core/numbers/errors.h"
 #include "core/numbers/text_file.h"
-#include "temp_folder.h"
+#include "tests/temp_folder.h"
 
 using namespace kelmora;
 

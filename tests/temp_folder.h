@@ -1,5 +1,5 @@
 #pragma once
-// A fresh folder for each test's files, removed afterwards.
+// A fresh folder for each test's files, removed afterwards; for the unit and the form tests.
 #include <gtest/gtest.h>
 
 #include <filesystem>
