@@ -10,6 +10,12 @@ out="$here/out"
 mkdir -p "$out"
 
 sources=(
+    "$root/core/anreicherung.cpp"
+    "$root/core/felder.cpp"
+    "$root/core/hefeprofil.cpp"
+    "$root/core/meldungen.cpp"
+    "$root/core/mostgewicht.cpp"
+    "$root/core/saeure.cpp"
     "$root/core/numbers/exact_decimal.cpp"
     "$root/core/numbers/extended.cpp"
     "$root/core/numbers/general_format.cpp"
@@ -22,7 +28,7 @@ flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -ffp-contract=off
        -Wall -Wextra -I"$root" -I"$here")
 
 status=0
-for target in number_text formats text_file; do
+for target in number_text formats text_file calculations; do
     echo "== fuzz_$target: building"
     clang++ "${flags[@]}" "$here/fuzz_$target.cpp" "${sources[@]}" -o "$out/fuzz_$target"
 
