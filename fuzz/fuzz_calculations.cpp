@@ -8,6 +8,7 @@
 // picks the action, the parts after it are its field texts or the profile's content:
 //   'A' enrichment (5 fields), 'S' acid (3 fields), 'H' profile (1), 'B'/'O' "setzen" (1);
 // any other byte stands for one of these.
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -48,36 +49,50 @@ class Parts {
     std::string_view rest_;
 };
 
-void requireOneLine(const std::string& message) {
-    require(!message.empty() && message.find_first_of("\r\n") == std::string::npos,
-            "a message is empty or more than one line");
+std::size_t lineEnds(const std::string& text) {
+    return std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
 }
 
-// A number text as the number reader takes it back, within what the format loses: two
-// decimals, or 15 to 17 significant digits.
-void requireReadsBack(std::string text, double kept, bool grouped, const char* what) {
+// A message for the status bar: not empty, and one line but for what the field's text brings
+// (an entry takes a pasted line end as it is); the text may be quoted twice.
+void requireMessage(const std::string& message, const std::string& quoted) {
+    require(!message.empty(), "an empty message");
+    require(lineEnds(message) <= 2 * lineEnds(quoted), "a message of more than one line");
+}
+
+// What writing a value of this magnitude may lose: two decimals, or all but 15 to 17
+// significant digits.
+Extended lost(Extended magnitude, bool grouped) {
+    return grouped ? 0.00500001L + magnitude * 2e-16L : magnitude * 5.2e-15L + 1e-17L;
+}
+
+// The value of a returned number text as the number reader takes it back.
+Extended readBack(std::string text, bool grouped, const char* what) {
     if (grouped)
         std::erase(text, ',');
-    Extended back = 0;
     try {
-        back = readNumber(text);
+        return readNumber(text);
     } catch (const KelmoraError&) {
         std::fprintf(stderr, "%s: \"%s\"\n", what, text.c_str());
         require(false, "a returned text does not read back");
     }
-    const Extended magnitude = std::fabs(static_cast<Extended>(kept));
-    const Extended allowed =
-        grouped ? 0.00500001L + magnitude * 2e-16L : magnitude * 5.2e-15L + 1e-17L;
+    return 0;
+}
+
+// A number text that reads back to the value kept, within what the format loses.
+void requireReadsBack(const std::string& text, double kept, bool grouped, const char* what) {
+    const Extended back = readBack(text, grouped, what);
+    const Extended allowed = lost(std::fabs(static_cast<Extended>(kept)), grouped);
     if (std::fabs(back - kept) > allowed)
         std::fprintf(stderr, "%s: \"%s\" for %.17g\n", what, text.c_str(), kept);
     require(std::fabs(back - kept) <= allowed, "a returned text reads back to another value");
 }
 
 // A stop names one of the fields read, with its text, or no field for a result too large;
-// the user is told about it in a line of its own.
+// the user is told about it in the status bar.
 void requireFieldHalt(const Halt& halt, const std::vector<std::string>& names,
                       const std::vector<std::string>& texts) {
-    requireOneLine(Statusmeldung(halt, "Feld:"));
+    requireMessage(Statusmeldung(halt, "Feld:"), halt.text);
     if (halt.grund == Haltgrund::ErgebnisZuGross) {
         require(halt.feld.empty() && halt.text.empty(), "a result halt names a field");
         return;
@@ -159,8 +174,9 @@ void acid(Parts& parts, Rechenstand& s) {
         requireReadsBack(aus.texte[1].second, s.SaeureDiffIns, false, "EditSauereDiffIns");
         requireReadsBack(aus.texte[2].second, s.MilchSaeure, false, "EditMilchSaeure80");
         // The rest of the acid for the batch is not kept: it lies between 0 and the whole.
-        const Extended rest = readNumber(aus.texte[3].second);
-        require(std::fabs(rest) <= std::fabs(static_cast<Extended>(s.SaeureDiffIns)) * (1 + 1e-15L),
+        const Extended rest = std::fabs(readBack(aus.texte[3].second, false, "EditZitSaeure"));
+        const Extended whole = std::fabs(static_cast<Extended>(s.SaeureDiffIns));
+        require(rest <= whole + lost(whole, false),
                 "the citric acid of the mixture exceeds the whole");
         requireReadsBack(aus.texte[4].second, s.SaeureDiffIns, false, "EditAndereSaeure");
         break;
@@ -206,7 +222,7 @@ void profile(Parts& parts, Rechenstand& s) {
                     aus.halt->grund == Haltgrund::AusserhalbBereich,
                 "a small file stops for another reason");
         require(aus.halt->zeile == 2 || aus.halt->zeile == 3, "a stop at another line");
-        requireOneLine(Ladefehler(*aus.halt, scratchPath()));
+        requireMessage(Ladefehler(*aus.halt, scratchPath()), "");
         return;
     }
     require(aus.texte.size() == 4, "a complete read gives another number of texts");
