@@ -6,8 +6,17 @@ namespace kelmora {
 
 namespace {
 
+// A pasted line end stays in a field; quoted, it shows as a symbol so that the message keeps
+// to one line.
 std::string zitiert(const std::string& text) {
-    return "\u201E" + text + "\u201C";
+    std::string einzeilig;
+    for (char c : text) {
+        if (c == '\n' || c == '\r')
+            einzeilig += "\u21B5";
+        else
+            einzeilig += c;
+    }
+    return "\u201E" + einzeilig + "\u201C";
 }
 
 // The caption without the blanks some captions end in.

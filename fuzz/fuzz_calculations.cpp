@@ -53,11 +53,11 @@ std::size_t lineEnds(const std::string& text) {
     return std::count_if(text.begin(), text.end(), [](char c) { return c == '\n' || c == '\r'; });
 }
 
-// A message for the status bar: not empty, and one line but for what the field's text brings
-// (an entry takes a pasted line end as it is); the text may be quoted twice.
-void requireMessage(const std::string& message, const std::string& quoted) {
+// A message for the status bar: not empty, and one line, also when the field's text holds a
+// pasted line end.
+void requireMessage(const std::string& message) {
     require(!message.empty(), "an empty message");
-    require(lineEnds(message) <= 2 * lineEnds(quoted), "a message of more than one line");
+    require(lineEnds(message) == 0, "a message of more than one line");
 }
 
 // What writing a value of this magnitude may lose: two decimals, or all but 15 to 17
@@ -92,7 +92,7 @@ void requireReadsBack(const std::string& text, double kept, bool grouped, const 
 // the user is told about it in the status bar.
 void requireFieldHalt(const Halt& halt, const std::vector<std::string>& names,
                       const std::vector<std::string>& texts) {
-    requireMessage(Statusmeldung(halt, "Feld:"), halt.text);
+    requireMessage(Statusmeldung(halt, "Feld:"));
     if (halt.grund == Haltgrund::ErgebnisZuGross) {
         require(halt.feld.empty() && halt.text.empty(), "a result halt names a field");
         return;
@@ -222,7 +222,7 @@ void profile(Parts& parts, Rechenstand& s) {
                     aus.halt->grund == Haltgrund::AusserhalbBereich,
                 "a small file stops for another reason");
         require(aus.halt->zeile == 2 || aus.halt->zeile == 3, "a stop at another line");
-        requireMessage(Ladefehler(*aus.halt, scratchPath()), "");
+        requireMessage(Ladefehler(*aus.halt, scratchPath()));
         return;
     }
     require(aus.texte.size() == 4, "a complete read gives another number of texts");

@@ -37,6 +37,13 @@ const FieldCase kFieldCases[] = {
      "\u201E1e400\u201C ist zu gro\u00DF: erlaubt sind Zahlen von -1.7E308 bis 1.7E308.",
      "Gemessene Saeure g/l: \u201E1e400\u201C ist zu gro\u00DF: erlaubt sind Zahlen von "
      "-1.7E308 bis 1.7E308."},
+    // A pasted line end keeps the message to one line.
+    {{Haltgrund::KeineZahl, "MengeEdit", "12\n5"},
+     "Ansatzmenge in l",
+     "\u201E12\u21B55\u201C ist keine Zahl: bitte eine Zahl mit Dezimalpunkt eingeben, z. B. "
+     "\u201E12.5\u201C.",
+     "Ansatzmenge in l: \u201E12\u21B55\u201C ist keine Zahl: bitte eine Zahl mit "
+     "Dezimalpunkt eingeben, z. B. \u201E12.5\u201C."},
     // A result out of range belongs to no field.
     {{Haltgrund::ErgebnisZuGross, "", ""},
      "",
