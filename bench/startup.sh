@@ -1,39 +1,81 @@
 #!/usr/bin/env bash
 # Start-up time (until the main window is mapped) and peak memory of Kelmora against a bare
-# GTK 3 window of the same size, in alternating launches on a private virtual display.
+# GTK 3 window of the same size and against galculator, a GTK 3 calculator from Debian, in
+# alternating launches on a private virtual display. Times on a shared machine are noisy:
+# take the medians of many rounds, and bench/startup_profile.sh for instruction counts.
 # Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build}"
+build="$(realpath "${1:-$root/build}")"
 rounds="${2:-30}"
 probe="$build/bench/startup_probe"
 
 if [ -z "${KELMORA_BENCH_DISPLAY:-}" ]; then
+    # galculator is the yardstick among real programs; installed here like any other need of
+    # this script, and left out when it cannot be had.
+    if ! dpkg-query -W -f='${Status}' galculator 2>/dev/null | grep -q "install ok installed"; then
+        sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        echo "Installing galculator for comparison"
+        { $sudo apt-get update -qq &&
+            DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends \
+                galculator; } >/dev/null || echo "galculator not available: left out"
+    fi
     export KELMORA_BENCH_DISPLAY=1
-    # A session bus as on a desktop, so that neither program starts one of its own.
+    # A session bus as on a desktop, so that no program starts one of its own.
     exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" "$build" "$rounds"
 fi
 
 cd "$root"
-: >/tmp/kelmora_startup.txt
-: >/tmp/bare_startup.txt
-: >/tmp/label_startup.txt
-"$probe" "$build/bench/bare_window" >/dev/null # warm the caches once
-"$probe" "$build/app/kelmora" >/dev/null
+results="$(mktemp -d)"
+trap 'rm -rf "$results"' EXIT
+# galculator keeps its settings here; a fresh folder makes every launch the same.
+export XDG_CONFIG_HOME="$results/config"
+mkdir -p "$XDG_CONFIG_HOME"
+
+programs=(kelmora bare label)
+declare -A command=(
+    [kelmora]="$build/app/kelmora"
+    [bare]="$build/bench/bare_window"
+    [label]="$build/bench/bare_window --label"
+)
+galculator="$(command -v galculator || true)"
+if [ -n "$galculator" ]; then
+    programs+=(galculator)
+    command[galculator]="$galculator"
+fi
+
+# Warm the caches once; the first GTK program on a display also probes OpenGL for all.
+for program in "${programs[@]}"; do
+    # shellcheck disable=SC2086
+    "$probe" ${command[$program]} >/dev/null
+done
 for _ in $(seq "$rounds"); do
-    "$probe" "$build/app/kelmora" >>/tmp/kelmora_startup.txt
-    "$probe" "$build/bench/bare_window" >>/tmp/bare_startup.txt
-    "$probe" "$build/bench/bare_window" --label >>/tmp/label_startup.txt
+    for program in "${programs[@]}"; do
+        # shellcheck disable=SC2086
+        "$probe" ${command[$program]} >>"$results/$program"
+    done
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
-k_ms=$(cut -d' ' -f1 /tmp/kelmora_startup.txt | median)
-b_ms=$(cut -d' ' -f1 /tmp/bare_startup.txt | median)
-k_kb=$(cut -d' ' -f2 /tmp/kelmora_startup.txt | median)
-b_kb=$(cut -d' ' -f2 /tmp/bare_startup.txt | median)
-l_ms=$(cut -d' ' -f1 /tmp/label_startup.txt | median)
-l_kb=$(cut -d' ' -f2 /tmp/label_startup.txt | median)
-echo "rounds: $rounds"
-echo "start-up until mapped (median): kelmora ${k_ms} ms, bare window ${b_ms} ms, ratio $(awk "BEGIN{printf \"%.2f\", $k_ms/$b_ms}")"
-echo "peak memory (median):           kelmora ${k_kb} KiB, bare window ${b_kb} KiB, ratio $(awk "BEGIN{printf \"%.2f\", $k_kb/$b_kb}")"
-echo "for scale, a bare window showing one label: ${l_ms} ms, ${l_kb} KiB (kelmora: $(awk "BEGIN{printf \"%.2f\", $k_ms/$l_ms}") x time, $(awk "BEGIN{printf \"%.2f\", $k_kb/$l_kb}") x memory)"
+ratio() { awk "BEGIN{printf \"%.2f\", $1/$2}"; }
+declare -A ms kb
+for program in "${programs[@]}"; do
+    ms[$program]=$(cut -d' ' -f1 "$results/$program" | median)
+    kb[$program]=$(cut -d' ' -f2 "$results/$program" | median)
+done
+
+echo "rounds: $rounds (medians; start-up until the main window is mapped, peak resident memory)"
+declare -A title=([kelmora]="kelmora" [bare]="bare window" [label]="bare window with a label"
+    [galculator]="galculator")
+for program in "${programs[@]}"; do
+    printf "%-26s %8s ms %8s KiB   x bare: time %s, memory %s\n" "${title[$program]}" \
+        "${ms[$program]}" "${kb[$program]}" "$(ratio "${ms[$program]}" "${ms[bare]}")" \
+        "$(ratio "${kb[$program]}" "${kb[bare]}")"
+done
+if [ -n "$galculator" ]; then
+    echo "kelmora x galculator: time $(ratio "${ms[kelmora]}" "${ms[galculator]}"), memory" \
+        "$(ratio "${kb[kelmora]}" "${kb[galculator]}")"
+else
+    echo "galculator: not installed, not compared"
+fi

@@ -1,17 +1,28 @@
 // Starts a program, waits until its first top-level window is mapped on the display, then
 // ends it and prints the start-up time in milliseconds and the peak resident memory in KiB.
+// `--settle MS` waits that long after the mapping before ending it (default 300 ms, time
+// enough for the first frame; a program under valgrind needs far more).
 #include <X11/Xlib.h>
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 int main(int argc, char** argv) {
+    long settleMs = 300;
+    if (argc > 2 && std::strcmp(argv[1], "--settle") == 0) {
+        settleMs = std::atol(argv[2]);
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGS...]\n");
+        std::fprintf(stderr, "usage: startup_probe [--settle MS] PROGRAM [ARGS...]\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -35,7 +46,7 @@ int main(int argc, char** argv) {
     auto mapped = std::chrono::steady_clock::now();
 
     // Let the first frame be drawn before the memory is taken.
-    usleep(300 * 1000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
