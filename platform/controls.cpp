@@ -12,17 +12,28 @@ void TControl::Attach(GObject* object, const std::string& name) {
     name_ = name;
 }
 
+void TControl::AttachLater(TLazyPart* part, const std::string& name) {
+    part_ = part;
+    name_ = name;
+}
+
+GtkWidget* TControl::Handle() const {
+    if (widget_ == nullptr && part_ != nullptr)
+        part_->Realize();
+    return widget_;
+}
+
 std::string TEdit::Text() const {
-    return gtk_entry_get_text(GTK_ENTRY(widget_));
+    return gtk_entry_get_text(GTK_ENTRY(Handle()));
 }
 
 void TEdit::SetText(const std::string& text) {
-    gtk_entry_set_text(GTK_ENTRY(widget_), displayable(text).c_str());
+    gtk_entry_set_text(GTK_ENTRY(Handle()), displayable(text).c_str());
 }
 
 void TEdit::SetFontColor(TColor color) {
     fontColor_ = color;
-    GtkStyleContext* style = gtk_widget_get_style_context(widget_);
+    GtkStyleContext* style = gtk_widget_get_style_context(Handle());
     if (color == clRed)
         gtk_style_context_add_class(style, "clRed");
     else
@@ -57,24 +68,24 @@ void reportInvalidEntries() {
 void TEdit::SetInvalid(const std::string& hint) {
     reportInvalidEntries();
     const bool invalid = !hint.empty();
-    GtkStyleContext* style = gtk_widget_get_style_context(widget_);
+    GtkStyleContext* style = gtk_widget_get_style_context(Handle());
     if (invalid)
         gtk_style_context_add_class(style, GTK_STYLE_CLASS_ERROR);
     else
         gtk_style_context_remove_class(style, GTK_STYLE_CLASS_ERROR);
-    gtk_widget_set_tooltip_text(widget_, invalid ? displayable(hint).c_str() : nullptr);
-    atk_object_notify_state_change(gtk_widget_get_accessible(widget_), ATK_STATE_INVALID_ENTRY,
+    gtk_widget_set_tooltip_text(Handle(), invalid ? displayable(hint).c_str() : nullptr);
+    atk_object_notify_state_change(gtk_widget_get_accessible(Handle()), ATK_STATE_INVALID_ENTRY,
                                    invalid);
 }
 
 bool TEdit::Invalid() const {
-    return gtk_style_context_has_class(gtk_widget_get_style_context(widget_),
+    return gtk_style_context_has_class(gtk_widget_get_style_context(Handle()),
                                        GTK_STYLE_CLASS_ERROR);
 }
 
 std::string TEdit::LabelCaption() const {
     std::string caption;
-    AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(widget_));
+    AtkRelationSet* relations = atk_object_ref_relation_set(gtk_widget_get_accessible(Handle()));
     AtkRelation* labelledBy =
         atk_relation_set_get_relation_by_type(relations, ATK_RELATION_LABELLED_BY);
     GPtrArray* labels = labelledBy ? atk_relation_get_target(labelledBy) : nullptr;
@@ -89,15 +100,19 @@ std::string TEdit::LabelCaption() const {
 }
 
 std::string TLabel::Caption() const {
+    // Until its part is built the label shows what the layout declares: a new caption would
+    // have built it.
+    if (widget_ == nullptr && part_ != nullptr)
+        return part_->DeclaredCaption(name_);
     return gtk_label_get_text(GTK_LABEL(widget_));
 }
 
 // A caption cut short with "…" is shown whole in its tooltip.
 void TLabel::SetCaption(const std::string& caption) {
     const std::string shown = displayable(caption);
-    gtk_label_set_text(GTK_LABEL(widget_), shown.c_str());
-    if (gtk_label_get_ellipsize(GTK_LABEL(widget_)) != PANGO_ELLIPSIZE_NONE)
-        gtk_widget_set_tooltip_text(widget_, shown.c_str());
+    gtk_label_set_text(GTK_LABEL(Handle()), shown.c_str());
+    if (gtk_label_get_ellipsize(GTK_LABEL(Handle())) != PANGO_ELLIPSIZE_NONE)
+        gtk_widget_set_tooltip_text(Handle(), shown.c_str());
 }
 
 namespace {
@@ -146,7 +161,7 @@ void TMemo::Attach(GObject* object, const std::string& name) {
 }
 
 std::string TMemo::Text() const {
-    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget_));
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(Handle()));
     GtkTextIter start, end;
     gtk_text_buffer_get_bounds(buffer, &start, &end);
     gchar* text = gtk_text_buffer_get_text(buffer, &start, &end, TRUE);
@@ -157,7 +172,7 @@ std::string TMemo::Text() const {
 
 void TMemo::SetText(const std::string& text) {
     std::string shown = withBreakChances(displayable(text));
-    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(widget_)), shown.data(),
+    gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(Handle())), shown.data(),
                              static_cast<gint>(shown.size()));
 }
 
@@ -180,11 +195,11 @@ void TStatusBar::Attach(GObject* object, const std::string& name) {
 }
 
 std::string TStatusBar::SimpleText() const {
-    return gtk_label_get_text(GTK_LABEL(widget_));
+    return gtk_label_get_text(GTK_LABEL(Handle()));
 }
 
 void TStatusBar::SetSimpleText(const std::string& text) {
-    gtk_label_set_text(GTK_LABEL(widget_), displayable(text).c_str());
+    gtk_label_set_text(GTK_LABEL(Handle()), displayable(text).c_str());
 }
 
 namespace {

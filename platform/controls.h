@@ -19,6 +19,15 @@ constexpr TColor clRed = 0x0000FF;
 constexpr TColor clNavy = 0x800000;
 constexpr TColor clWindowText = 0x80000008;
 
+// A part of a window that is built only when it is first needed (see TForm).
+class TLazyPart {
+  public:
+    virtual ~TLazyPart() = default;
+    virtual void Realize() = 0;
+    // The caption the layout gives the label of this name, read without building the part.
+    virtual std::string DeclaredCaption(const std::string& name) = 0;
+};
+
 class TControl : public TObject {
   public:
     // The kind of GTK widget this control stands for; the layout must declare one of it.
@@ -26,12 +35,16 @@ class TControl : public TObject {
     // Takes the widget the layout created under this control's declared name, which must be
     // of the control's kind.
     virtual void Attach(GObject* object, const std::string& name);
-    GtkWidget* Handle() const { return widget_; }
+    // Stands for a widget of a part that is built on first use: the first call of Handle
+    // builds it.
+    void AttachLater(TLazyPart* part, const std::string& name);
+    GtkWidget* Handle() const;
     const std::string& Name() const { return name_; }
 
   protected:
     GtkWidget* widget_ = nullptr;
     std::string name_;
+    TLazyPart* part_ = nullptr;
 };
 
 class TEdit : public TControl {

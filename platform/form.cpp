@@ -2,47 +2,60 @@
 
 #include "platform/application.h"
 #include "platform/dispatch.h"
+#include "platform/lazy_part.h"
 
 namespace kelmora {
 
-TForm::TForm(const std::string& className) : className_(className) {
-    builder_ = gtk_builder_new();
-    GError* error = nullptr;
-    if (!gtk_builder_add_from_resource(builder_, resourcePath().c_str(), &error)) {
-        std::string message = error ? error->message : "unknown error";
-        g_clear_error(&error);
-        throw LayoutError("cannot load layout " + resourcePath() + ": " + message);
-    }
-    GObject* window = gtk_builder_get_object(builder_, className_.substr(1).c_str());
-    if (window == nullptr || !GTK_IS_WINDOW(window))
-        throw LayoutError("layout " + resourcePath() + " declares no window '" +
-                          className_.substr(1) + "'");
-    window_ = GTK_WINDOW(window);
-}
+TForm::TForm(const std::string& className) : className_(className) {}
 
 TForm::~TForm() {
+    lazyPages_.clear();
     if (window_ != nullptr)
         gtk_widget_destroy(GTK_WIDGET(window_));
-    g_object_unref(builder_);
+    if (builder_ != nullptr)
+        g_object_unref(builder_);
 }
 
 std::string TForm::resourcePath() const {
     return "/kelmora/forms/" + className_ + ".ui";
 }
 
+// Builds only the object of this id with what it contains, into the form's builder.
+GObject* TForm::load(const std::string& id) {
+    if (builder_ == nullptr)
+        builder_ = gtk_builder_new();
+    gchar* ids[] = {const_cast<gchar*>(id.c_str()), nullptr};
+    GError* error = nullptr;
+    if (!gtk_builder_add_objects_from_resource(builder_, resourcePath().c_str(), ids, &error)) {
+        std::string message = error ? error->message : "unknown error";
+        g_clear_error(&error);
+        throw LayoutError("cannot load layout " + resourcePath() + ": " + message);
+    }
+    GObject* object = gtk_builder_get_object(builder_, id.c_str());
+    if (object == nullptr)
+        throw LayoutError("layout " + resourcePath() + " declares no '" + id + "'");
+    return object;
+}
+
+GtkWindow* TForm::Window() const {
+    if (lazyWindow_ != nullptr)
+        lazyWindow_->Realize();
+    return window_;
+}
+
 bool TForm::Visible() const {
-    return gtk_widget_get_visible(GTK_WIDGET(window_));
+    return window_ != nullptr && gtk_widget_get_visible(GTK_WIDGET(window_));
 }
 
 void TForm::SetVisible(bool visible) {
     if (visible)
-        gtk_widget_show(GTK_WIDGET(window_));
-    else
+        gtk_widget_show(GTK_WIDGET(Window()));
+    else if (window_ != nullptr)
         gtk_widget_hide(GTK_WIDGET(window_));
 }
 
 std::string TForm::Caption() const {
-    const char* title = gtk_window_get_title(window_);
+    const char* title = gtk_window_get_title(Window());
     return title ? title : "";
 }
 
@@ -53,9 +66,44 @@ TControl* TForm::FindControl(const std::string& name) const {
 
 void TForm::Build(std::initializer_list<Member> members, std::initializer_list<Handler> handlers,
                   int left, int top) {
+    handlers_.assign(handlers);
+    buildWindow(std::vector<Member>(members), left, top);
+}
+
+void TForm::BuildOnFirstUse(std::initializer_list<Member> members,
+                            std::initializer_list<Handler> handlers, int left, int top) {
+    handlers_.assign(handlers);
+    lazyWindow_ = std::make_unique<LazyPart>(
+        [this, list = std::vector<Member>(members), left, top] { buildWindow(list, left, top); },
+        [this](const std::string& name) { return declaredCaption(name); });
+    bindLater(members, lazyWindow_.get());
+}
+
+void TForm::BuildPageOnFirstUse(TPage& page, const std::string& widgets,
+                                std::initializer_list<Member> members) {
+    GtkWidget* pageWidget = page.Handle();
+    if (!GTK_IS_FIXED(pageWidget) || !GTK_IS_NOTEBOOK(gtk_widget_get_parent(pageWidget)))
+        throw LayoutError("layout " + resourcePath() + ": '" + page.Name() +
+                          "' is no page of fixed places in a notebook");
+    auto part = std::make_unique<LazyPart>(
+        [this, &page, widgets, list = std::vector<Member>(members)] {
+            buildPage(page, widgets, list);
+        },
+        [this](const std::string& name) { return declaredCaption(name); });
+    bindLater(members, part.get());
+    part->FillsPage(pageWidget);
+    lazyPages_.push_back(std::move(part));
+}
+
+void TForm::buildWindow(const std::vector<Member>& members, int left, int top) {
+    GObject* window = load(className_.substr(1));
+    if (!GTK_IS_WINDOW(window))
+        throw LayoutError("layout " + resourcePath() + " declares no window '" +
+                          className_.substr(1) + "'");
+    window_ = GTK_WINDOW(window);
     bindMembers(members);
-    connectHandlers(handlers);
-    labelEverything();
+    connectHandlers();
+    labelEverything(GTK_WIDGET(window_));
     gtk_window_move(window_, left, top);
     // The close box: the main window ends the program, any other window only hides.
     g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) {
@@ -64,7 +112,55 @@ void TForm::Build(std::initializer_list<Member> members, std::initializer_list<H
                      this);
 }
 
-void TForm::bindMembers(std::initializer_list<Member> members) {
+void TForm::buildPage(TPage& page, const std::string& widgets, const std::vector<Member>& members) {
+    GObject* holder = load(widgets);
+    if (!GTK_IS_FIXED(holder))
+        throw LayoutError("layout " + resourcePath() + ": '" + widgets +
+                          "' is no container of fixed places");
+    bindMembers(members);
+    connectHandlers();
+    // Into the page, in declared order and at the declared places.
+    GList* children = gtk_container_get_children(GTK_CONTAINER(holder));
+    for (GList* item = children; item != nullptr; item = item->next) {
+        GtkWidget* child = GTK_WIDGET(item->data);
+        int x = 0, y = 0;
+        gtk_container_child_get(GTK_CONTAINER(holder), child, "x", &x, "y", &y, nullptr);
+        g_object_ref(child);
+        gtk_container_remove(GTK_CONTAINER(holder), child);
+        gtk_fixed_put(GTK_FIXED(page.Handle()), child, x, y);
+        g_object_unref(child);
+    }
+    g_list_free(children);
+    gtk_widget_destroy(GTK_WIDGET(holder));
+    labelEverything(page.Handle());
+    // A page that is laid out already gives its new widgets their places now, before it is
+    // shown.
+    GtkAllocation allocation;
+    gtk_widget_get_allocation(page.Handle(), &allocation);
+    if (allocation.width > 1)
+        gtk_widget_size_allocate(page.Handle(), &allocation);
+}
+
+// The caption of one label of the layout, from that label built on its own and let go.
+std::string TForm::declaredCaption(const std::string& name) const {
+    GtkBuilder* builder = gtk_builder_new();
+    gchar* ids[] = {const_cast<gchar*>(name.c_str()), nullptr};
+    std::string caption;
+    bool found = false;
+    if (gtk_builder_add_objects_from_resource(builder, resourcePath().c_str(), ids, nullptr)) {
+        GObject* label = gtk_builder_get_object(builder, name.c_str());
+        if (label != nullptr && GTK_IS_LABEL(label)) {
+            caption = gtk_label_get_text(GTK_LABEL(label));
+            found = true;
+        }
+    }
+    g_object_unref(builder);
+    if (!found)
+        throw LayoutError("layout " + resourcePath() + " declares no label '" + name + "'");
+    return caption;
+}
+
+void TForm::bindMembers(const std::vector<Member>& members) {
     for (const Member& member : members) {
         GObject* object = gtk_builder_get_object(builder_, member.name);
         if (object == nullptr)
@@ -75,6 +171,13 @@ void TForm::bindMembers(std::initializer_list<Member> members) {
                               G_OBJECT_TYPE_NAME(object) + ", not a " +
                               g_type_name(member.control->Kind()));
         member.control->Attach(object, member.name);
+        controls_.emplace(member.name, member.control);
+    }
+}
+
+void TForm::bindLater(const std::vector<Member>& members, LazyPart* part) {
+    for (const Member& member : members) {
+        member.control->AttachLater(part, member.name);
         controls_.emplace(member.name, member.control);
     }
 }
@@ -104,9 +207,10 @@ void connectOne(GtkBuilder*, GObject* object, const gchar* signal, const gchar* 
 
 } // namespace
 
-void TForm::connectHandlers(std::initializer_list<Handler> handlers) {
+// Connects the handlers of what has been built since the last call.
+void TForm::connectHandlers() {
     ConnectContext context{this, {}, &slots_, {}};
-    for (const Handler& handler : handlers)
+    for (const Handler& handler : handlers_)
         context.handlers.emplace(handler.name, handler.method);
     gtk_builder_connect_signals_full(builder_, connectOne, &context);
     if (!context.error.empty())
@@ -123,12 +227,13 @@ static void followDeclaredTabOrder(GtkContainer* container) {
     g_list_free(children);
 }
 
-// Every widget that carries an id gets it as its accessibility id, so that screen readers and
-// the end-to-end tests find it by its declared name.
-void TForm::labelEverything() {
+// Every widget under root that carries an id gets it as its accessibility id, so that screen
+// readers and the end-to-end tests find it by its declared name.
+void TForm::labelEverything(GtkWidget* root) {
     GSList* objects = gtk_builder_get_objects(builder_);
     for (GSList* item = objects; item != nullptr; item = item->next) {
-        if (!GTK_IS_WIDGET(item->data))
+        if (!GTK_IS_WIDGET(item->data) ||
+            (item->data != root && !gtk_widget_is_ancestor(GTK_WIDGET(item->data), root)))
             continue;
         const char* id = gtk_buildable_get_name(GTK_BUILDABLE(item->data));
         if (id != nullptr && g_str_has_prefix(id, "___") == FALSE)

@@ -1,7 +1,8 @@
 #pragma once
 // A window built from the declared layout stored under its class name. The derived class
 // names its widget members and its handlers in two tables; every declared id must have a
-// member and every declared handler a method, or the program stops at start.
+// member and every declared handler a method, or the program stops at start (for a part built
+// on first use: when it is built).
 #include "platform/controls.h"
 
 #include <functional>
@@ -19,6 +20,7 @@ struct LayoutError : std::logic_error {
 };
 
 struct HandlerSlot;
+class LazyPart;
 
 class TForm : public TObject {
   public:
@@ -36,7 +38,8 @@ class TForm : public TObject {
     TForm(const TForm&) = delete;
     TForm& operator=(const TForm&) = delete;
 
-    GtkWindow* Window() const { return window_; }
+    // The window; one that waits for its first use is built now.
+    GtkWindow* Window() const;
     const std::string& ClassName() const { return className_; }
     bool Visible() const;
     void SetVisible(bool visible);
@@ -48,21 +51,40 @@ class TForm : public TObject {
     TControl* FindControl(const std::string& name) const;
 
   protected:
-    // Binds members and handlers; called once by the derived constructor.
+    // Builds the window and binds members and handlers; called once by the derived
+    // constructor.
     void Build(std::initializer_list<Member> members, std::initializer_list<Handler> handlers,
                int left, int top);
+    // The same for a window that is not shown at start: it is built when it is first shown
+    // or one of its members is first used.
+    void BuildOnFirstUse(std::initializer_list<Member> members,
+                         std::initializer_list<Handler> handlers, int left, int top);
+    // The widgets of a notebook page that is not shown at start. The layout declares `page`
+    // empty and its widgets in the top-level container `widgets`; they are built into the
+    // page when it is first selected, one of them is first used, or assistive technology
+    // first looks at the page. Called after Build.
+    void BuildPageOnFirstUse(TPage& page, const std::string& widgets,
+                             std::initializer_list<Member> members);
 
   private:
     std::string resourcePath() const;
-    void bindMembers(std::initializer_list<Member> members);
-    void connectHandlers(std::initializer_list<Handler> handlers);
-    void labelEverything();
+    GObject* load(const std::string& id);
+    void buildWindow(const std::vector<Member>& members, int left, int top);
+    void buildPage(TPage& page, const std::string& widgets, const std::vector<Member>& members);
+    std::string declaredCaption(const std::string& name) const;
+    void bindMembers(const std::vector<Member>& members);
+    void bindLater(const std::vector<Member>& members, LazyPart* part);
+    void connectHandlers();
+    void labelEverything(GtkWidget* root);
 
     std::string className_;
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
+    std::vector<Handler> handlers_;
     std::vector<std::unique_ptr<HandlerSlot>> slots_;
     std::map<std::string, TControl*> controls_;
+    std::unique_ptr<LazyPart> lazyWindow_;
+    std::vector<std::unique_ptr<LazyPart>> lazyPages_;
 };
 
 } // namespace kelmora

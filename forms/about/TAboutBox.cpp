@@ -11,16 +11,18 @@ constexpr int kTop = 362;
 } // namespace
 
 TAboutBox::TAboutBox() : TForm("TAboutBox") {
-    Build({{"Image1", &Image1},
-           {"ProductName", &ProductName},
-           {"Version", &Version},
-           {"LabelFeat", &LabelFeat},
-           {"Copyright", &Copyright},
-           {"Comments", &Comments},
-           {"LabelDisclaimer", &LabelDisclaimer},
-           {"Label1", &Label1},
-           {"OkButton", &OkButton}},
-          {{"OkButtonClick", [this](TObject* sender) { OkButtonClick(sender); }}}, kLeft, kTop);
+    // Hidden at start: built when "?" first shows it.
+    BuildOnFirstUse({{"Image1", &Image1},
+                     {"ProductName", &ProductName},
+                     {"Version", &Version},
+                     {"LabelFeat", &LabelFeat},
+                     {"Copyright", &Copyright},
+                     {"Comments", &Comments},
+                     {"LabelDisclaimer", &LabelDisclaimer},
+                     {"Label1", &Label1},
+                     {"OkButton", &OkButton}},
+                    {{"OkButtonClick", [this](TObject* sender) { OkButtonClick(sender); }}}, kLeft,
+                    kTop);
 }
 
 void TAboutBox::OkButtonClick(TObject*) {

@@ -1,0 +1,109 @@
+#include "platform/lazy_part.h"
+
+#include "platform/application.h"
+#include "platform/form.h"
+
+#include <gtk/gtk-a11y.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+namespace kelmora {
+
+namespace {
+
+constexpr const char* kPartOfPage = "kelmora-lazy-part";
+
+// Builds the part behind a page whose accessible is asked for its children.
+void realizePageOf(AtkObject* accessible) {
+    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
+    if (widget == nullptr)
+        return;
+    if (auto* part = static_cast<LazyPart*>(g_object_get_data(G_OBJECT(widget), kPartOfPage)))
+        part->Realize();
+}
+
+gint (*containerChildCount)(AtkObject*) = nullptr;
+AtkObject* (*containerChild)(AtkObject*, gint) = nullptr;
+
+gint childCountOnceBuilt(AtkObject* accessible) {
+    realizePageOf(accessible);
+    return containerChildCount(accessible);
+}
+
+AtkObject* childOnceBuilt(AtkObject* accessible, gint index) {
+    realizePageOf(accessible);
+    return containerChild(accessible, index);
+}
+
+// A page is a plain container: its accessible is GTK's container accessible.
+void buildPagesForAssistiveTechnology() {
+    if (containerChildCount != nullptr)
+        return;
+    auto* container = static_cast<AtkObjectClass*>(g_type_class_ref(GTK_TYPE_CONTAINER_ACCESSIBLE));
+    containerChildCount = container->get_n_children;
+    containerChild = container->ref_child;
+    container->get_n_children = childCountOnceBuilt;
+    container->ref_child = childOnceBuilt;
+}
+
+// A layout that does not match its class is a fault of the build, found here instead of at
+// start: stop the same way.
+template <class Work> auto stopOnLayoutError(Work work) {
+    try {
+        return work();
+    } catch (const LayoutError& error) {
+        std::fprintf(stderr, "%s: %s\n", Application ? Application->Title().c_str() : "kelmora",
+                     error.what());
+        std::exit(1);
+    }
+}
+
+void pageSelected(GtkNotebook*, GtkWidget* page, guint, gpointer data) {
+    if (auto* part = static_cast<LazyPart*>(g_object_get_data(G_OBJECT(page), kPartOfPage)))
+        if (part == data)
+            part->Realize();
+}
+
+} // namespace
+
+LazyPart::LazyPart(std::function<void()> build,
+                   std::function<std::string(const std::string&)> declaredCaption)
+    : build_(std::move(build)), declaredCaption_(std::move(declaredCaption)) {}
+
+LazyPart::~LazyPart() {
+    if (page_ != nullptr && !built_) {
+        g_object_set_data(G_OBJECT(page_), kPartOfPage, nullptr);
+        g_signal_handler_disconnect(gtk_widget_get_parent(page_), switchHandler_);
+    }
+}
+
+void LazyPart::Realize() {
+    if (built_)
+        return;
+    built_ = true;
+    if (page_ != nullptr) {
+        g_object_set_data(G_OBJECT(page_), kPartOfPage, nullptr);
+        g_signal_handler_disconnect(gtk_widget_get_parent(page_), switchHandler_);
+    }
+    stopOnLayoutError(build_);
+}
+
+std::string LazyPart::DeclaredCaption(const std::string& name) {
+    auto found = captions_.find(name);
+    if (found == captions_.end())
+        found = captions_.emplace(name, stopOnLayoutError([&] { return declaredCaption_(name); }))
+                    .first;
+    return found->second;
+}
+
+void LazyPart::FillsPage(GtkWidget* page) {
+    page_ = page;
+    g_object_set_data(G_OBJECT(page), kPartOfPage, this);
+    switchHandler_ = g_signal_connect(gtk_widget_get_parent(page), "switch-page",
+                                      G_CALLBACK(pageSelected), this);
+    buildPagesForAssistiveTechnology();
+}
+
+} // namespace kelmora

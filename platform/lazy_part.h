@@ -1,0 +1,40 @@
+#pragma once
+// A part of a window that is built only when it is first needed: until then its members stand
+// in for their widgets, and the first use of any of them builds the whole part.
+#include "platform/controls.h"
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace kelmora {
+
+class LazyPart : public TLazyPart {
+  public:
+    // `build` creates and binds the part's widgets; `declaredCaption` reads the caption the
+    // layout gives a label, without building anything.
+    LazyPart(std::function<void()> build,
+             std::function<std::string(const std::string&)> declaredCaption);
+    ~LazyPart() override;
+    LazyPart(const LazyPart&) = delete;
+    LazyPart& operator=(const LazyPart&) = delete;
+
+    void Realize() override;
+    std::string DeclaredCaption(const std::string& name) override;
+    bool Built() const { return built_; }
+
+    // The part fills `page`, a page of a notebook: it is also built when the page is first
+    // selected, and when assistive technology first asks what is on the page, so that a
+    // screen reader finds the page's widgets as if they had always been there.
+    void FillsPage(GtkWidget* page);
+
+  private:
+    std::function<void()> build_;
+    std::function<std::string(const std::string&)> declaredCaption_;
+    std::map<std::string, std::string> captions_;
+    GtkWidget* page_ = nullptr;
+    gulong switchHandler_ = 0;
+    bool built_ = false;
+};
+
+} // namespace kelmora
