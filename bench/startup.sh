@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up time (until the main window is mapped) and peak memory of Kelmora against a bare
 # GTK 3 window of the same size and against galculator, a GTK 3 calculator from Debian, in
-# alternating launches on a private virtual display. Times on a shared machine are noisy:
-# take the medians of many rounds, and bench/startup_profile.sh for instruction counts.
+# alternating launches on a private virtual display. Times on a shared machine are noisy: the
+# medians of many rounds are printed, with the processor time each program used, which load
+# disturbs less; bench/startup_profile.sh counts instructions.
 # Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -48,34 +49,40 @@ fi
 # Warm the caches once; the first GTK program on a display also probes OpenGL for all.
 for program in "${programs[@]}"; do
     # shellcheck disable=SC2086
-    "$probe" ${command[$program]} >/dev/null
+    "$probe" ${command[$program]} >/dev/null 2>&1
 done
 for _ in $(seq "$rounds"); do
     for program in "${programs[@]}"; do
+        # (galculator talks about its settings on every start)
+        errors=/dev/stderr
+        [ "$program" = galculator ] && errors=/dev/null
         # shellcheck disable=SC2086
-        "$probe" ${command[$program]} >>"$results/$program"
+        "$probe" ${command[$program]} >>"$results/$program" 2>"$errors"
     done
 done
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 ratio() { awk "BEGIN{printf \"%.2f\", $1/$2}"; }
-declare -A ms kb
+declare -A ms kb cpu
 for program in "${programs[@]}"; do
     ms[$program]=$(cut -d' ' -f1 "$results/$program" | median)
     kb[$program]=$(cut -d' ' -f2 "$results/$program" | median)
+    cpu[$program]=$(cut -d' ' -f3 "$results/$program" | median)
 done
 
-echo "rounds: $rounds (medians; start-up until the main window is mapped, peak resident memory)"
+echo "rounds: $rounds; medians of: start-up until the main window is mapped, peak resident" \
+    "memory, processor time used"
 declare -A title=([kelmora]="kelmora" [bare]="bare window" [label]="bare window with a label"
     [galculator]="galculator")
 for program in "${programs[@]}"; do
-    printf "%-26s %8s ms %8s KiB   x bare: time %s, memory %s\n" "${title[$program]}" \
-        "${ms[$program]}" "${kb[$program]}" "$(ratio "${ms[$program]}" "${ms[bare]}")" \
-        "$(ratio "${kb[$program]}" "${kb[bare]}")"
+    printf "%-25s %7s ms %6s KiB %6s ms cpu   x bare: time %s, memory %s, cpu %s\n" \
+        "${title[$program]}" "${ms[$program]}" "${kb[$program]}" "${cpu[$program]}" \
+        "$(ratio "${ms[$program]}" "${ms[bare]}")" "$(ratio "${kb[$program]}" "${kb[bare]}")" \
+        "$(ratio "${cpu[$program]}" "${cpu[bare]}")"
 done
 if [ -n "$galculator" ]; then
     echo "kelmora x galculator: time $(ratio "${ms[kelmora]}" "${ms[galculator]}"), memory" \
-        "$(ratio "${kb[kelmora]}" "${kb[galculator]}")"
+        "$(ratio "${kb[kelmora]}" "${kb[galculator]}"), cpu $(ratio "${cpu[kelmora]}" "${cpu[galculator]}")"
 else
     echo "galculator: not installed, not compared"
 fi

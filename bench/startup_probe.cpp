@@ -1,5 +1,7 @@
 // Starts a program, waits until its first top-level window is mapped on the display, then
-// ends it and prints the start-up time in milliseconds and the peak resident memory in KiB.
+// ends it and prints the start-up time in milliseconds, the peak resident memory in KiB and the
+// processor time it used in milliseconds (which a busy machine disturbs far less than the
+// start-up time).
 // `--settle MS` waits that long after the mapping before ending it (default 300 ms, time
 // enough for the first frame; a program under valgrind needs far more).
 #include <X11/Xlib.h>
@@ -52,7 +54,9 @@ int main(int argc, char** argv) {
     rusage usage{};
     wait4(child, &status, 0, &usage);
     double ms = std::chrono::duration<double, std::milli>(mapped - start).count();
-    std::printf("%.2f %ld\n", ms, usage.ru_maxrss);
+    double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0 +
+                   (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+    std::printf("%.2f %ld %.1f\n", ms, usage.ru_maxrss, cpuMs);
     XCloseDisplay(display);
     return 0;
 }
