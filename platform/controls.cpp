@@ -182,7 +182,9 @@ void TImage::Attach(GObject* object, const std::string& name) {
     GdkPixbuf* picture = gtk_image_get_pixbuf(image);
     int width = 0, height = 0;
     gtk_widget_get_size_request(widget_, &width, &height);
-    if (picture == nullptr || width <= 0 || height <= 0)
+    // (A picture of the layout comes at the size of its box already.)
+    if (picture == nullptr || width <= 0 || height <= 0 ||
+        (gdk_pixbuf_get_width(picture) == width && gdk_pixbuf_get_height(picture) == height))
         return;
     GdkPixbuf* stretched = gdk_pixbuf_scale_simple(picture, width, height, GDK_INTERP_BILINEAR);
     gtk_image_set_from_pixbuf(image, stretched);

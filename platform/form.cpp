@@ -3,6 +3,7 @@
 #include "platform/application.h"
 #include "platform/dispatch.h"
 #include "platform/lazy_part.h"
+#include "platform/pictures.h"
 
 namespace kelmora {
 
@@ -22,6 +23,7 @@ std::string TForm::resourcePath() const {
 
 // Builds only the object of this id with what it contains, into the form's builder.
 GObject* TForm::load(const std::string& id) {
+    decodePicturesAtDeclaredSize();
     if (builder_ == nullptr)
         builder_ = gtk_builder_new();
     gchar* ids[] = {const_cast<gchar*>(id.c_str()), nullptr};
