@@ -35,7 +35,22 @@ ratio() { awk "BEGIN{printf \"%.2f\", $1/$2}"; }
 echo "instructions until the first frame: kelmora $k, bare window $b, bare window with label $l"
 echo "ratios: kelmora/bare $(ratio "$k" "$b"), kelmora/label $(ratio "$k" "$l")"
 echo
-echo "where kelmora's go (inclusive):"
-callgrind_annotate --inclusive=yes "$build/bench/callgrind.kelmora.out" 2>/dev/null |
-    grep -E "kelmora::|app/main.cpp:main|[?]:(gtk_init_check|gtk_main|gtk_widget_show|gtk_builder_add_[a-z_]+|gdk_pixbuf_[a-z_]+|gtk_css_provider_load_[a-z_]+|gtk_icon_theme_[a-z_]+|atk_object_set_accessible_id|gtk_widget_get_accessible|gtk_notebook_[a-z_]+) " |
-    grep -v "=>" | head -40 | sed -E 's/ \[[^]]*\]$//; s/\(std::__cxx11::basic_string[^)]*\)/(…)/'
+inclusive() {
+    callgrind_annotate --inclusive=yes --threshold=100 "$build/bench/callgrind.$1.out" 2>/dev/null |
+        awk -v f="$2" '$0 ~ f && !/=>/ {print $1; exit}'
+}
+echo "bare window: main $(inclusive bare 'bare_window.cpp:main'), of which gtk_window_new" \
+    "$(inclusive bare '[?]:gtk_window_new '), gtk_main $(inclusive bare '[?]:gtk_main ')"
+echo
+echo "where kelmora's go (inclusive; installTheme loads GTK's own theme, which the bare window"
+echo "pays when it makes its window; gtk_main draws the first frame):"
+callgrind_annotate --inclusive=yes --threshold=100 "$build/bench/callgrind.kelmora.out" 2>/dev/null |
+    grep -E "(main.cpp:main|kelmora::(startUp|TApplication::(Initialize|Run)|installTheme|THauptForm::THauptForm|TAboutBox::TAboutBox|TForm::(load|bindMembers|labelEverything|SetVisible))|[?]:(gtk_init_check|gtk_main|gdk_pixbuf_loader_write_bytes|FcInitLoadConfigAndFonts))[( ]" |
+    grep -v -e "=>" -e _Function_handler | awk '{
+        line = $0
+        sub(/^ *[0-9,]+ +\([ 0-9.]+%\) +/, "", line)
+        name = substr(line, index(line, ":") + 1)
+        sub(/ \[.*$/, "", name)
+        sub(/\(.*$/, "", name)
+        if (!(name in seen)) { seen[name] = 1; printf "%14s  %s\n", $1, name }
+    }'
