@@ -1,6 +1,7 @@
 #include "platform/application.h"
 
 #include "platform/error_report.h"
+#include "platform/pictures.h"
 #include "platform/theme.h"
 
 #include <cstdio>
@@ -22,6 +23,33 @@ std::string fileTitle(std::string name) {
     if (dot != std::string::npos && dot > 0)
         name.erase(dot);
     return name;
+}
+
+// Whether the icon is installed where a package puts it: in the hicolor theme of one of the
+// folders GTK takes icons from. Looking there spares reading the index of every icon theme at
+// start, as asking GTK's icon theme would.
+bool installedIcon(const std::string& name) {
+    std::vector<std::string> folders = {std::string(g_get_user_data_dir()) + "/icons",
+                                        std::string(g_get_home_dir()) + "/.icons"};
+    for (const gchar* const* folder = g_get_system_data_dirs(); *folder != nullptr; ++folder)
+        folders.push_back(std::string(*folder) + "/icons");
+    for (const std::string& folder : folders) {
+        const std::string hicolor = folder + "/hicolor";
+        GDir* sizes = g_dir_open(hicolor.c_str(), 0, nullptr);
+        if (sizes == nullptr)
+            continue;
+        bool found = false;
+        const gchar* size = nullptr;
+        while (!found && (size = g_dir_read_name(sizes)) != nullptr)
+            for (const char* extension : {".png", ".svg"})
+                found = found ||
+                        g_file_test((hicolor + "/" + size + "/apps/" + name + extension).c_str(),
+                                    G_FILE_TEST_EXISTS);
+        g_dir_close(sizes);
+        if (found)
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -54,13 +82,13 @@ void TApplication::Initialize(int* argc, char*** argv) {
 void TApplication::installIcon() const {
     if (iconName_.empty())
         return;
-    if (gtk_icon_theme_has_icon(gtk_icon_theme_get_default(), iconName_.c_str())) {
+    if (installedIcon(iconName_)) {
         gtk_window_set_default_icon_name(iconName_.c_str());
         return;
     }
     GList* icons = nullptr;
     for (const std::string& path : iconResources_) {
-        GdkPixbuf* icon = gdk_pixbuf_new_from_resource(path.c_str(), nullptr);
+        GdkPixbuf* icon = decodePicture(path.c_str());
         if (icon != nullptr)
             icons = g_list_append(icons, icon);
     }

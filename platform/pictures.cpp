@@ -6,10 +6,9 @@
 
 namespace kelmora {
 
-namespace {
+namespace {} // namespace
 
-// A picture of the resource bundle at the given size (its own size where none is given).
-GdkPixbuf* decode(const char* path, int width, int height) {
+GdkPixbuf* decodePicture(const char* path, int width, int height) {
     GBytes* data = g_resources_lookup_data(path, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
     GdkPixbufLoader* loader = data ? gdk_pixbuf_loader_new_with_type("png", nullptr) : nullptr;
     GdkPixbuf* picture = nullptr;
@@ -28,6 +27,8 @@ GdkPixbuf* decode(const char* path, int width, int height) {
     return picture;
 }
 
+namespace {
+
 void (*setWidgetProperty)(GtkBuildable*, GtkBuilder*, const gchar*, const GValue*) = nullptr;
 
 // A layout sets the width and height of a picture's box before the picture.
@@ -37,7 +38,7 @@ void setPictureAtDeclaredSize(GtkBuildable* buildable, GtkBuilder* builder, cons
         G_VALUE_HOLDS_STRING(value) && g_str_has_suffix(g_value_get_string(value), ".png")) {
         int width = -1, height = -1;
         gtk_widget_get_size_request(GTK_WIDGET(buildable), &width, &height);
-        if (GdkPixbuf* picture = decode(g_value_get_string(value), width, height)) {
+        if (GdkPixbuf* picture = decodePicture(g_value_get_string(value), width, height)) {
             gtk_image_set_from_pixbuf(GTK_IMAGE(buildable), picture);
             g_object_unref(picture);
             return;

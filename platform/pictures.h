@@ -2,9 +2,15 @@
 // The pictures of the layouts: each decoded once, straight to the size its box declares, by
 // the PNG loader itself instead of one found by guessing the format from the data.
 
+#include <gdk-pixbuf/gdk-pixbuf.h>
+
 namespace kelmora {
 
 // Call before the first layout is built.
 void decodePicturesAtDeclaredSize();
+
+// A PNG picture of the resource bundle at the given size, or at its own where none is given;
+// null if there is none.
+GdkPixbuf* decodePicture(const char* path, int width = -1, int height = -1);
 
 } // namespace kelmora
