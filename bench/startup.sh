@@ -2,8 +2,9 @@
 # Start-up time (until the main window is mapped) and peak memory of Kelmora against a bare
 # GTK 3 window of the same size and against galculator, a GTK 3 calculator from Debian, in
 # alternating launches on a private virtual display. Times on a shared machine are noisy: the
-# medians of many rounds are printed, with the processor time each program used, which load
-# disturbs less; bench/startup_profile.sh counts instructions.
+# medians of many rounds are printed, with the processor time each program used until it was
+# ended 300 ms after mapping (which load disturbs less, but which also counts the frames drawn
+# meanwhile); bench/startup_profile.sh counts instructions.
 # Usage: bench/startup.sh [BUILD_DIR] [ROUNDS]
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

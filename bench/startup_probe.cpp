@@ -1,7 +1,8 @@
 // Starts a program, waits until its first top-level window is mapped on the display, then
 // ends it and prints the start-up time in milliseconds, the peak resident memory in KiB and the
-// processor time it used in milliseconds (which a busy machine disturbs far less than the
-// start-up time).
+// processor time it used until it was ended, in milliseconds: start-up, the first frames and
+// whatever else it did while it settled (GTK's theme animates state changes of the widgets for
+// a fifth of a second after they show). A busy machine disturbs that far less than the time.
 // `--settle MS` waits that long after the mapping before ending it (default 300 ms, time
 // enough for the first frame; a program under valgrind needs far more).
 #include <X11/Xlib.h>
