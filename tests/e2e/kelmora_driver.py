@@ -17,6 +17,17 @@ import pyatspi
 # Generous: the machine may be busy building while the tests run; a run under valgrind sets
 # a longer one.
 TIMEOUT = float(os.environ.get("KELMORA_E2E_TIMEOUT", "20"))
+
+
+def _project_version():
+    """The version as the build writes it once: the project's version in CMakeLists.txt."""
+    top = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+    with open(top, encoding="utf-8") as cmake:
+        return re.search(r"project\(kelmora VERSION ([0-9.]+)", cmake.read()).group(1)
+
+
+# The About window's version text, which the status bar shows.
+VERSION = f"Version {_project_version()} Linux"
 POLL = 0.05
 
 MAIN_WINDOW = "HauptForm"

@@ -2,11 +2,11 @@
 
 import pytest
 
-from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, extents, wait_for
+from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, VERSION, extents, wait_for
 
 ABOUT_TEXTS = {
     "ProductName": "Kelmora",
-    "Version": "Version 0.94 Linux",
+    "Version": VERSION,
     "LabelFeat": "mit neuen Formeln",
     "Comments": "Programm zum Berechnen des Zucker- und Alkoholgehaltes beim Ansetzen von "
                 "Fruchtweinen",

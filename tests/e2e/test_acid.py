@@ -3,9 +3,8 @@ wanted acid, press "Berechnen" and read the six result fields."""
 
 import pytest
 
-from kelmora_driver import wait_for
+from kelmora_driver import VERSION, wait_for
 
-VERSION = "Version 0.94 Linux"
 
 INPUTS = ["EditSaeureAnsatzMenge", "EditSaeureVorhanden", "EditSaeureGewuenscht"]
 # Difference, difference for the batch, lactic acid, citric/malic acid of the mixture,

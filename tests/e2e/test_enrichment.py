@@ -4,10 +4,9 @@ becomes active, "Berechnen", the two "setzen" buttons, and an unreadable Oechsle
 import pyatspi
 import pytest
 
-from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, RESULT_FIELDS, has_state, screenshot,
-                            wait_for, xdotool)
+from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, RESULT_FIELDS, VERSION, has_state,
+                            screenshot, wait_for, xdotool)
 
-VERSION = "Version 0.94 Linux"
 BRIX_OF_50 = "12.102016607354686"
 
 RESULTS = RESULT_FIELDS

@@ -7,7 +7,7 @@ import shutil
 
 import pytest
 
-from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, extents, has_state, wait_for
+from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, VERSION, extents, has_state, wait_for
 
 import pyatspi
 
@@ -33,7 +33,7 @@ def everything(kelmora):
 def report_after_leaving_and_coming_back(kelmora):
     """Types an unreadable must weight, goes to the About window and clicks back into the
     main window; returns the report and the fields as they were before the report."""
-    wait_for(lambda: kelmora.text("StatusBar") == "Version 0.94 Linux",
+    wait_for(lambda: kelmora.text("StatusBar") == VERSION,
              message="the first activation")
     kelmora.type_into("MostgewichtEdit", "abc")
     kelmora.click("MenuItem2")

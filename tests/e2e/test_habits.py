@@ -7,9 +7,9 @@ import os
 
 import pyatspi
 
-from kelmora_driver import (RESULT_FIELDS, _walk, click_at, extents, has_state, press,
+from kelmora_driver import (RESULT_FIELDS, VERSION, _walk, click_at, extents, has_state, press,
                             wait_for)
-from test_enrichment import BRIX_OF_50, VERSION, leave_via_about, main_active, started
+from test_enrichment import BRIX_OF_50, leave_via_about, main_active, started
 from test_yeast import load, write
 
 COMMA_HINT = "bitte mit Dezimalpunkt schreiben"

@@ -4,11 +4,10 @@ import os
 
 import pytest
 
-from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, extents, screenshot, wait_for
+from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, VERSION, extents, screenshot, wait_for
 
 PICTURES = os.path.join(os.path.dirname(__file__), "..", "..", "forms", "pictures")
 
-VERSION = "Version 0.94 Linux"
 BRIX_OF_50 = "12.102016607354686"
 
 # Every text field of the first page with its text once the window has been activated.

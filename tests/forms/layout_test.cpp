@@ -105,7 +105,7 @@ const Declared kPage2[] = {
 const Declared kAbout[] = {
     {"Image1", "GtkImage", "", 8, 8, 136, 216},
     {"ProductName", "GtkLabel", "Kelmora", 152, 16, 153, 17},
-    {"Version", "GtkLabel", "Version 0.94 Linux", 152, 40, 137, 17},
+    {"Version", "GtkLabel", KELMORA_VERSION_TEXT, 152, 40, 137, 17},
     {"LabelFeat", "GtkLabel", "mit neuen Formeln", 152, 64, 137, 17},
     {"Copyright", "GtkLabel", "© 2026 Kelmora-Entwickler", 152, 104, 160, 17},
     {"Comments", "GtkLabel",

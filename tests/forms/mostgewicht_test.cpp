@@ -118,7 +118,7 @@ TEST_F(Mostgewicht, ActivationRefreshesBrixAndShowsTheVersion) {
     activate();
 
     EXPECT_EQ(HauptForm->BrixEdit.Text(), "12.102016607354686");
-    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "Version 0.94 Linux");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
     EXPECT_EQ(HauptForm->StatusBar.SimpleText(), AboutBox->Version.Caption());
     EXPECT_TRUE(reports.messages.empty());
 }
@@ -131,7 +131,7 @@ TEST_F(Mostgewicht, ActivationReplacesATypedBrixValueThatWasNotApplied) {
 
     EXPECT_EQ(HauptForm->BrixEdit.Text(), "12.102016607354686");
     EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "50");
-    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "Version 0.94 Linux");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
 }
 
 TEST_F(Mostgewicht, ActivationDoesNotCalculateThePage) {
@@ -197,7 +197,7 @@ TEST_F(Mostgewicht, AfterCorrectingTheFieldTheActivationRefreshesAgain) {
 
     EXPECT_EQ(reports.messages.size(), 1u);
     EXPECT_EQ(HauptForm->BrixEdit.Text(), "1.1183164184350425");
-    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "Version 0.94 Linux");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
 }
 
 } // namespace
