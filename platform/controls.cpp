@@ -200,8 +200,11 @@ std::string TStatusBar::SimpleText() const {
     return gtk_label_get_text(GTK_LABEL(Handle()));
 }
 
+// A message longer than the bar is cut with "…"; its tooltip shows it whole.
 void TStatusBar::SetSimpleText(const std::string& text) {
-    gtk_label_set_text(GTK_LABEL(Handle()), displayable(text).c_str());
+    const std::string shown = displayable(text);
+    gtk_label_set_text(GTK_LABEL(Handle()), shown.c_str());
+    gtk_widget_set_tooltip_text(Handle(), shown.empty() ? nullptr : shown.c_str());
 }
 
 namespace {

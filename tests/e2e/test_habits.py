@@ -195,6 +195,8 @@ def test_a_profile_with_a_bad_line_2_is_told_and_changes_nothing(kelmora, tmp_pa
     settled(kelmora)
     wait_for(lambda: "kaputt.yea" in kelmora.text("StatusBar"), message="the failure told")
     assert "Zeile 2 ist keine Zahl" in kelmora.text("StatusBar")
+    # Longer than the bar: its tooltip shows it whole.
+    assert description(kelmora, "StatusBar") == kelmora.text("StatusBar")
     assert kelmora.text("LabelHefe") == "Hefestamm"
     assert kelmora.text("AlkTolMinEdit") == "0"
 
