@@ -155,13 +155,20 @@ def test_a_decimal_comma_in_the_volume_is_marked_and_told_until_corrected(kelmor
     assert kelmora.text("EditAufzuckerMin") != before["EditAufzuckerMin"]
 
 
+ACID_INPUTS = ("EditSaeureAnsatzMenge", "EditSaeureVorhanden", "EditSaeureGewuenscht")
+
+
+def calculate_acid(kelmora, volume, measured, wanted):
+    """Types the acid page's three inputs as a person does and presses its "Berechnen"."""
+    kelmora.select_tab("Säuregehalt")
+    for name, text in zip(ACID_INPUTS, (volume, measured, wanted)):
+        kelmora.type_into(name, text)
+    kelmora.click("btSaeureWenigerBerechnen")
+
+
 def test_a_decimal_comma_on_the_acid_page_is_marked_and_told_until_corrected(kelmora):
     started(kelmora)
-    kelmora.select_tab("Säuregehalt")
-    kelmora.type_into("EditSaeureAnsatzMenge", "10")
-    kelmora.type_into("EditSaeureVorhanden", "6,5")
-    kelmora.type_into("EditSaeureGewuenscht", "8")
-    kelmora.click("btSaeureWenigerBerechnen")
+    calculate_acid(kelmora, "10", "6,5", "8")
     wait_for(lambda: invalid(kelmora, "EditSaeureVorhanden"), message="the acid marked invalid")
     assert COMMA_HINT in description(kelmora, "EditSaeureVorhanden")
     assert kelmora.text("StatusBar").startswith("Gemessene Saeure g/l:")
@@ -176,14 +183,9 @@ def test_a_decimal_comma_on_the_acid_page_is_marked_and_told_until_corrected(kel
 
 def test_a_result_too_large_is_told(kelmora):
     started(kelmora)
-    kelmora.select_tab("Säuregehalt")
-    kelmora.type_into("EditSaeureAnsatzMenge", "1e300")
-    kelmora.type_into("EditSaeureVorhanden", "0")
-    kelmora.type_into("EditSaeureGewuenscht", "1e10")
-    kelmora.click("btSaeureWenigerBerechnen")
+    calculate_acid(kelmora, "1e300", "0", "1e10")
     wait_for(lambda: "zu groß" in kelmora.text("StatusBar"), message="the overflow told")
-    assert not any(invalid(kelmora, name) for name in
-                   ("EditSaeureAnsatzMenge", "EditSaeureVorhanden", "EditSaeureGewuenscht"))
+    assert not any(invalid(kelmora, name) for name in ACID_INPUTS)
 
 
 # --- yeast profiles -------------------------------------------------------------------------
