@@ -21,8 +21,8 @@ double leseDouble(Ausgabe& ausgabe, const std::string& feld, const std::string& 
 // The halt an error that left a calculation stands for.
 Halt haltAus(std::exception_ptr fehler);
 
-// Runs a calculation under a silent catch-all: the first error ends it and is recorded in
-// the output as its halt; what was written before stays.
+// Runs a calculation under a catch-all: the first error ends it and is recorded in the
+// output as its halt, which the window tells the user; what was written before stays.
 template <class Body> void haltend(Ausgabe& ausgabe, Body&& body) {
     try {
         body();

@@ -11,9 +11,9 @@ namespace kelmora {
 
 // Reads the profile at `Pfad` into Hefe_Name, AlkTolMin, AlkTolMax and Hefe_Descr and, once
 // all of it is read, gives the texts of LabelHefe, AlkTolMinEdit, AlkTolMaxEdit and
-// HefenDescr. Any failure ends the reading silently with its reason as the halt: then no
-// text is given, and the variables read so far keep their new values. Does not empty
-// Hefe_Descr first.
+// HefenDescr. Any failure ends the reading with its reason as the halt: then no text is
+// given, and the variables read so far keep their new values. Does not empty Hefe_Descr
+// first.
 Ausgabe HefeDateiLesen(const std::string& Pfad, Rechenstand& stand);
 
 } // namespace kelmora

@@ -17,10 +17,12 @@ struct SaeureFelder {
 };
 
 // Sets the four amount fields to "0", then reads the fields and forms the difference per
-// litre and for the batch. Stops silently at the first error; what it assigned stays.
+// litre and for the batch. Stops at the first error, given as the halt; what it assigned
+// stays.
 Ausgabe SaeureDiffBerechnen(const SaeureFelder& felder, Rechenstand& stand);
 
-// The acids that raise the acid by the difference. Stops silently at the first error.
+// The acids that raise the acid by the difference. Stops at the first error, given as the
+// halt.
 Ausgabe SaeureBerechnen(Rechenstand& stand);
 
 // The calcium carbonate that lowers the acid by the difference. An overflow is not caught:

@@ -1,7 +1,8 @@
 #pragma once
 // Start-up up to the event loop, in the program's order: the declared layouts registered, the
-// yeast texts emptied, the display connected, then the main window and the hidden About
-// window created. A layout that does not match its class raises LayoutError.
+// display connected, then the main window and the hidden About window created (the About
+// window is built at its first use). A layout that does not match its class raises
+// LayoutError.
 #include "platform/application.h"
 
 namespace kelmora {

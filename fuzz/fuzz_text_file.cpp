@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             else
                 file.readNumber();
         } catch (const InOutError&) {
-            break; // a failed read ends the work, as in the silent catch-all
+            break; // a failed read ends the work, as in the profile reader
         }
     }
     file.close();

@@ -89,10 +89,8 @@ class TButton : public TControl {
   public:
     GType Kind() const override { return GTK_TYPE_BUTTON; }
 };
-class TBitBtn : public TControl {
-  public:
-    GType Kind() const override { return GTK_TYPE_BUTTON; }
-};
+// A button with a picture is declared as a plain button.
+using TBitBtn = TButton;
 class TPanel : public TControl {};
 class TBevel : public TControl {};
 

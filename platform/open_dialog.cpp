@@ -69,6 +69,9 @@ std::string TOpenDialog::Completed(const std::string& path) const {
     return path;
 }
 
+// GTK's save action, not its open action: only it shows a name entry with FileName in it at
+// once, and it accepts a name that does not exist yet, which Completed then gives DefaultExt.
+// The open action would accept only an existing file and hide the entry until typing starts.
 bool TOpenDialog::Execute(GtkWindow* parent) {
     GtkWidget* dialog =
         gtk_file_chooser_dialog_new(Title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SAVE, "Cancel",

@@ -16,7 +16,6 @@ class TOpenDialog : public TObject {
     // Pairs of description and pattern separated by "|"; a text without a pattern shows every
     // file.
     std::string Filter;
-    int FilterIndex = 0;
     // A folder offered in the dialog's sidebar under its own name; left out while it does not
     // exist.
     std::string ShortcutFolder;

@@ -27,8 +27,8 @@ struct InvalidOpError : KelmoraError {
     InvalidOpError() : KelmoraError("Invalid floating point operation") {}
 };
 
-// Opening or reading a text file failed; only ever swallowed by a silent catch-all. The
-// reason lets the program tell the user why a file was not loaded.
+// Opening or reading a text file failed; only ever caught where a profile is read, and
+// turned into a halt. The reason lets the program tell the user why a file was not loaded.
 enum class FileFault {
     Missing,     // no such file
     Unreadable,  // no permission or a read error

@@ -117,7 +117,6 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     OpenDialogHefe.DefaultExt = ".*.yea";
     OpenDialogHefe.FileName = "Hefstammdateien";
     OpenDialogHefe.Filter = "*.yea";
-    OpenDialogHefe.FilterIndex = 0;
 }
 
 void THauptForm::Zeige(const Ausgabe& ausgabe) {

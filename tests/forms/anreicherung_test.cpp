@@ -1,5 +1,5 @@
 // The first page's three calculating buttons in the real window: which fields a press reads
-// and writes, the four fields that turn red as GTK draws them, the silent stop that keeps the
+// and writes, the four fields that turn red as GTK draws them, the stop that keeps the
 // page and the error report of the "setzen" buttons. The calculation's own figures, halts and
 // variables are tested without a display in the unit tests.
 #include "form_support.h"

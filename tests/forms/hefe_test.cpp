@@ -156,9 +156,9 @@ struct Failure {
     double min;       // HauptForm->Stand.AlkTolMin after the read
 };
 
-class FailsSilently : public HefeTest, public testing::WithParamInterface<Failure> {};
+class LoadFails : public HefeTest, public testing::WithParamInterface<Failure> {};
 
-TEST_P(FailsSilently, AndLeavesThePageAsItWas) {
+TEST_P(LoadFails, AndLeavesThePageAsItWas) {
     const Failure& f = GetParam();
     HefeDateiLesen(*HauptForm, write(f.content));
     EXPECT_EQ(shown(), kBefore);
@@ -174,7 +174,7 @@ const Failure kFailures[] = {
     {"LineThreeHoldsNoNumber", "H\n14\nhoch\nText\n", "H", 14},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, FailsSilently, testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Files, LoadFails, testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.title); });
 
 // Plays the user's part in the next file dialog: waits until it is open, notes what it

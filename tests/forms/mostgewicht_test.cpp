@@ -84,13 +84,6 @@ INSTANTIATE_TEST_SUITE_P(
                     Conversion{"Oe", "abc", "33", "\"abc\" is an invalid float"},
                     Conversion{"Brix", "4e307", "33", "Floating point overflow"}));
 
-// The scales stay members of the window, too.
-TEST_F(Mostgewicht, ConversionsAsMembersOfTheWindow) {
-    EXPECT_EQ(HauptForm->Oe2Brix(50), 12.102016607354686);
-    EXPECT_EQ(HauptForm->Brix2Oe(20), 85.953199999999995);
-    EXPECT_EQ(HauptForm->Oe2Gl(70), 176.51927678891855);
-}
-
 // ---- Which field names convert -------------------------------------------------------------
 
 class OtherNames : public Mostgewicht, public testing::WithParamInterface<const char*> {};

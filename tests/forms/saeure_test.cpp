@@ -90,7 +90,7 @@ const Press kPresses[] = {
     // Lowering and an equal result write no difference field.
     {"lower", {"10", "9", "7"}, {"typed", "typed too", "0", "0", "0", "13.4"}, -2, {}},
     {"equal", {"10", "7", "7"}, {"typed", "typed too", "0", "0", "0", "0"}, 0, {}},
-    // The silent stop: the amounts keep the "0" they were reset to.
+    // A stop: the amounts keep the "0" they were reset to.
     {"unreadable", {"abc", "6", "8"}, {"typed", "typed too", "0", "0", "0", "0"}, 0, {}},
     // Lowering has no catch-all: its overflow goes to the error report.
     {"lower_reported",

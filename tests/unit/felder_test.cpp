@@ -1,4 +1,4 @@
-// Reading a calculation's fields and the silent catch-all around it: the first error ends the
+// Reading a calculation's fields and the catch-all around it: the first error ends the
 // body, what was written before stays, nothing escapes, and the halt says why.
 #include <gtest/gtest.h>
 

@@ -157,9 +157,9 @@ struct Failure {
     std::optional<double> min;       // AlkTolMin when the read got past line 2
 };
 
-class FailsSilently : public HefeTest, public testing::WithParamInterface<Failure> {};
+class LoadFails : public HefeTest, public testing::WithParamInterface<Failure> {};
 
-TEST_P(FailsSilently, GivesNoTextAndSaysWhy) {
+TEST_P(LoadFails, GivesNoTextAndSaysWhy) {
     const Failure& f = GetParam();
     const Ausgabe aus = lesen(f.make(dir_));
     EXPECT_TRUE(aus.texte.empty());
@@ -271,7 +271,7 @@ const Failure kFailures[] = {
     {"MaximumTooLargeForADouble", file("H\n14\n-1e400\n"), kBereich, 3, "H", 14},
 };
 
-INSTANTIATE_TEST_SUITE_P(Files, FailsSilently, testing::ValuesIn(kFailures),
+INSTANTIATE_TEST_SUITE_P(Files, LoadFails, testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(HefeTest, APathOfExactly255BytesIsRead) {
