@@ -1,9 +1,8 @@
 #include "platform/controls.h"
 
 #include "platform/break_chances.h"
+#include "platform/class_patches.h"
 #include "platform/text_encoding.h"
-
-#include <gtk/gtk-a11y.h>
 
 namespace kelmora {
 
@@ -40,32 +39,8 @@ void TEdit::SetFontColor(TColor color) {
         gtk_style_context_remove_class(style, "clRed");
 }
 
-namespace {
-
-// GTK's entry accessible never reports an invalid entry by itself: its state set gains the
-// state while the entry carries the error style.
-AtkStateSet* (*entryStateSet)(AtkObject*) = nullptr;
-
-AtkStateSet* entryStateSetWithInvalid(AtkObject* accessible) {
-    AtkStateSet* states = entryStateSet(accessible);
-    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
-    if (widget != nullptr &&
-        gtk_style_context_has_class(gtk_widget_get_style_context(widget), GTK_STYLE_CLASS_ERROR))
-        atk_state_set_add_state(states, ATK_STATE_INVALID_ENTRY);
-    return states;
-}
-
-void reportInvalidEntries() {
-    if (entryStateSet != nullptr)
-        return;
-    auto* entryClass = static_cast<AtkObjectClass*>(g_type_class_ref(GTK_TYPE_ENTRY_ACCESSIBLE));
-    entryStateSet = entryClass->ref_state_set;
-    entryClass->ref_state_set = entryStateSetWithInvalid;
-}
-
-} // namespace
-
 void TEdit::SetInvalid(const std::string& hint) {
+    // Screen readers learn of the mark through a patch of GTK's entry accessible.
     reportInvalidEntries();
     const bool invalid = !hint.empty();
     GtkStyleContext* style = gtk_widget_get_style_context(Handle());
@@ -131,31 +106,12 @@ void copyWithoutBreakChances(GtkTextView* view, gpointer) {
     g_signal_stop_emission_by_name(view, "copy-clipboard");
 }
 
-// Screen readers read the text as it was set, too.
-gchar* (*textViewText)(AtkText*, gint, gint) = nullptr;
-
-gchar* textViewTextWithoutBreakChances(AtkText* accessible, gint start, gint end) {
-    gchar* text = textViewText(accessible, start, end);
-    if (text == nullptr)
-        return nullptr;
-    const std::string cleaned = withoutBreakChances(text);
-    g_free(text);
-    return g_strdup(cleaned.c_str());
-}
-
-void readWithoutBreakChances() {
-    if (textViewText != nullptr)
-        return;
-    gpointer viewClass = g_type_class_ref(GTK_TYPE_TEXT_VIEW_ACCESSIBLE);
-    auto* text = static_cast<AtkTextIface*>(g_type_interface_peek(viewClass, ATK_TYPE_TEXT));
-    textViewText = text->get_text;
-    text->get_text = textViewTextWithoutBreakChances;
-}
-
 } // namespace
 
 void TMemo::Attach(GObject* object, const std::string& name) {
     TControl::Attach(object, name);
+    // Screen readers read the text as it was set, too, through a patch of GTK's text view
+    // accessible.
     readWithoutBreakChances();
     g_signal_connect(widget_, "copy-clipboard", G_CALLBACK(copyWithoutBreakChances), nullptr);
 }

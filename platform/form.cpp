@@ -1,9 +1,9 @@
 #include "platform/form.h"
 
 #include "platform/application.h"
+#include "platform/class_patches.h"
 #include "platform/dispatch.h"
 #include "platform/lazy_part.h"
-#include "platform/pictures.h"
 
 namespace kelmora {
 

@@ -1,9 +1,8 @@
 #include "platform/lazy_part.h"
 
 #include "platform/application.h"
+#include "platform/class_patches.h"
 #include "platform/form.h"
-
-#include <gtk/gtk-a11y.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,37 +14,10 @@ namespace {
 
 constexpr const char* kPartOfPage = "kelmora-lazy-part";
 
-// Builds the part behind a page whose accessible is asked for its children.
-void realizePageOf(AtkObject* accessible) {
-    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
-    if (widget == nullptr)
-        return;
+// Builds the part that fills `widget`, if one waits there.
+void realizePartOf(GtkWidget* widget) {
     if (auto* part = static_cast<LazyPart*>(g_object_get_data(G_OBJECT(widget), kPartOfPage)))
         part->Realize();
-}
-
-gint (*containerChildCount)(AtkObject*) = nullptr;
-AtkObject* (*containerChild)(AtkObject*, gint) = nullptr;
-
-gint childCountOnceBuilt(AtkObject* accessible) {
-    realizePageOf(accessible);
-    return containerChildCount(accessible);
-}
-
-AtkObject* childOnceBuilt(AtkObject* accessible, gint index) {
-    realizePageOf(accessible);
-    return containerChild(accessible, index);
-}
-
-// A page is a plain container: its accessible is GTK's container accessible.
-void buildPagesForAssistiveTechnology() {
-    if (containerChildCount != nullptr)
-        return;
-    auto* container = static_cast<AtkObjectClass*>(g_type_class_ref(GTK_TYPE_CONTAINER_ACCESSIBLE));
-    containerChildCount = container->get_n_children;
-    containerChild = container->ref_child;
-    container->get_n_children = childCountOnceBuilt;
-    container->ref_child = childOnceBuilt;
 }
 
 // A layout that does not match its class is a fault of the build, found here instead of at
@@ -103,7 +75,7 @@ void LazyPart::FillsPage(GtkWidget* page) {
     g_object_set_data(G_OBJECT(page), kPartOfPage, this);
     switchHandler_ = g_signal_connect(gtk_widget_get_parent(page), "switch-page",
                                       G_CALLBACK(pageSelected), this);
-    buildPagesForAssistiveTechnology();
+    buildPagesForAssistiveTechnology(realizePartOf);
 }
 
 } // namespace kelmora

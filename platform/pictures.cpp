@@ -2,11 +2,7 @@
 
 #include <gtk/gtk.h>
 
-#include <cstring>
-
 namespace kelmora {
-
-namespace {} // namespace
 
 GdkPixbuf* decodePicture(const char* path, int width, int height) {
     GBytes* data = g_resources_lookup_data(path, G_RESOURCE_LOOKUP_FLAGS_NONE, nullptr);
@@ -25,42 +21,6 @@ GdkPixbuf* decodePicture(const char* path, int width, int height) {
     if (data != nullptr)
         g_bytes_unref(data);
     return picture;
-}
-
-namespace {
-
-void (*setWidgetProperty)(GtkBuildable*, GtkBuilder*, const gchar*, const GValue*) = nullptr;
-
-// A layout sets the width and height of a picture's box before the picture.
-void setPictureAtDeclaredSize(GtkBuildable* buildable, GtkBuilder* builder, const gchar* name,
-                              const GValue* value) {
-    if (GTK_IS_IMAGE(buildable) && std::strcmp(name, "resource") == 0 &&
-        G_VALUE_HOLDS_STRING(value) && g_str_has_suffix(g_value_get_string(value), ".png")) {
-        int width = -1, height = -1;
-        gtk_widget_get_size_request(GTK_WIDGET(buildable), &width, &height);
-        if (GdkPixbuf* picture = decodePicture(g_value_get_string(value), width, height)) {
-            gtk_image_set_from_pixbuf(GTK_IMAGE(buildable), picture);
-            g_object_unref(picture);
-            return;
-        }
-    }
-    if (setWidgetProperty != nullptr)
-        setWidgetProperty(buildable, builder, name, value);
-    else
-        g_object_set_property(G_OBJECT(buildable), name, value);
-}
-
-} // namespace
-
-void decodePicturesAtDeclaredSize() {
-    static bool installed = false;
-    if (installed)
-        return;
-    installed = true;
-    auto* buildable = static_cast<GtkBuildableIface*>(
-        g_type_interface_peek(g_type_class_ref(GTK_TYPE_IMAGE), GTK_TYPE_BUILDABLE));
-    setWidgetProperty = buildable->set_buildable_property;
-    buildable->set_buildable_property = setPictureAtDeclaredSize;
 }
 
 } // namespace kelmora

@@ -6,9 +6,6 @@
 
 namespace kelmora {
 
-// Call before the first layout is built.
-void decodePicturesAtDeclaredSize();
-
 // A PNG picture of the resource bundle at the given size, or at its own where none is given;
 // null if there is none.
 GdkPixbuf* decodePicture(const char* path, int width = -1, int height = -1);
