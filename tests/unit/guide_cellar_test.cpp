@@ -1,8 +1,10 @@
 // "Kelmora und die Kellerpraxis" in the user guide, docs/anleitung.md: the program's sugar
-// contents and the sugar it adds, against the published table the guide quotes and the rule
-// of thumb it names. The table's and the rule's figures are the guide's own; everything
-// Kelmora contributes is computed with the program's calculations, and every rounded figure
-// and every summary in the prose is checked against them. A failure names the guide's line.
+// contents, the sugar it adds and its Brix scale, against the published tables the guide
+// quotes and the rule of thumb it names. The tables' figures must be quoted as the tests know
+// them (guide_quoted.h); everything Kelmora contributes is computed with the program's
+// calculations, and every rounded figure and every summary in the prose is checked against
+// them. A failure names the guide's line.
+#include "guide_quoted.h"
 #include "guide_support.h"
 
 #include "core/mostgewicht.h"
@@ -26,36 +28,14 @@ const std::vector<std::string> kRule = {"Most °Oechsle", "Hefe bis vol%",      
                                         "Kelmora g/l",   "Kelmora je vol% g/l", "Faustregel g/l",
                                         "Kelmora mehr"};
 
-const Table* tableWith(const std::vector<std::string>& header) {
-    for (const Table& table : theGuide().tables)
-        if (table.header == header)
-            return &table;
-    ADD_FAILURE() << "the guide has no table headed " << header.front() << " ... " << header.back();
-    return nullptr;
-}
-
 double number(const std::string& text) {
     return toDouble(numberIn(text).value());
-}
-
-double percentMore(double kelmora, double other) {
-    return (kelmora / other - 1) * 100;
 }
 
 // "10 % weniger" / "3 % mehr"
 std::string percentText(double percent, const std::string& like) {
     return roundedLike(std::fabs(percent), like.substr(0, like.find(' '))) + " % " +
            (percent < 0 ? "weniger" : "mehr");
-}
-
-// The lowest and highest of `values`, each rounded like its text in the guide.
-void expectRange(const Found& said, std::vector<double> values) {
-    ASSERT_FALSE(values.empty());
-    const auto [low, high] = std::minmax_element(values.begin(), values.end());
-    expectSame(theGuide(), said.line, "lowest", said.numbers[0],
-               roundedLike(*low, said.numbers[0]));
-    expectSame(theGuide(), said.line, "highest", said.numbers[1],
-               roundedLike(*high, said.numbers[1]));
 }
 
 // Absolute sugar contents: Kelmora's figure as the first page shows it, the table's, and
@@ -69,6 +49,14 @@ TEST(GuideCellarPractice, SugarContentAgainstTheTable) {
         ASSERT_EQ(row.cells.size(), kSugar.size()) << guide.where(row.line);
         const double kelmora = Oe2Gl(number(row.cells[0]));
         expectSame(guide, row.line, "Kelmora g/l", row.cells[1], formatGrouped(kelmora));
+        const auto* troost = std::find_if(
+            std::begin(quoted::kTroost), std::end(quoted::kTroost),
+            [&](const quoted::TroostRow& quotedRow) { return row.cells[0] == quotedRow.oechsle; });
+        if (troost == std::end(quoted::kTroost))
+            ADD_FAILURE() << guide.where(row.line) << ": " << row.cells[0]
+                          << " °Oechsle is no row of the Troost table the tests know";
+        else
+            expectSame(guide, row.line, "quoted from Troost", row.cells[2], troost->sugar);
         above.push_back(kelmora - number(row.cells[2]));
         expectSame(guide, row.line, "Kelmora mehr g/l", row.cells[3],
                    roundedLike(above.back(), row.cells[3]));
@@ -102,7 +90,7 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheTable) {
         expectSame(guide, row.line, "Kelmora g/l", row.cells[2], formatGrouped(kelmora));
         expectSame(guide, row.line, "Troost-Tabelle g/l", row.cells[3],
                    roundedLike(published, row.cells[3]));
-        const double percent = percentMore(kelmora, published);
+        const double percent = percentAbove(kelmora, published);
         expectSame(guide, row.line, "Kelmora zur Tabelle", row.cells[4],
                    percentText(percent, row.cells[4]));
         less.push_back(-percent);
@@ -160,7 +148,7 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
                    roundedLike(perVol.back(), row.cells[4]));
         expectSame(guide, row.line, "Faustregel g/l", row.cells[5],
                    roundedLike(b->byRule, row.cells[5]));
-        more.push_back(percentMore(b->kelmora, b->byRule));
+        more.push_back(percentAbove(b->kelmora, b->byRule));
         const std::string percent = row.cells[6].substr(0, row.cells[6].find(' '));
         expectSame(guide, row.line, "Kelmora mehr", row.cells[6],
                    roundedLike(more.back(), percent) + " %");
@@ -168,13 +156,10 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
 
     if (const auto said = findOne(guide, "gibt Kelmora # bis # % mehr Zucker als die Faustregel"))
         expectRange(*said, more);
-    // "Kelmora liegt zwischen beiden, näher an der Tabelle": below the table by less than it
-    // lies above the rule.
-    const auto below = findOne(guide, "liegt Kelmora # bis # % unter der Tabelle");
-    if (findOne(guide, "Kelmora liegt zwischen beiden, näher an der Tabelle") && below) {
-        EXPECT_LT(number(below->numbers[1]), *std::min_element(more.begin(), more.end()))
-            << guide.where(below->line) << ": Kelmora is not nearer to the table";
-    }
+    // Nearer to the table it is not: for a planned alcohol content it asks far more sugar than
+    // the table does (guide_alcohol_test.cpp), so the guide must not say so.
+    for (const Found& said : findAll(guide, "näher an der Tabelle"))
+        ADD_FAILURE() << guide.where(said.line) << ": Kelmora is not nearer to the table";
     if (const auto said = findOne(guide, "Bei seiner Zuckerformel gehören dazu rund # g Zucker")) {
         for (double grams : perVol) {
             expectSame(guide, said->line, "grams per vol%", said->numbers[0],
@@ -192,6 +177,41 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
                    roundedLike(b->kelmora - b->byRule, n[2]));
         expectSame(guide, example->line, "more than the rule, vol%", n[3],
                    roundedLike((b->kelmora - b->byRule) / gramsPerVol, n[3]));
+    }
+}
+
+// The Brix scale against the common sucrose table, in both directions.
+TEST(GuideCellarPractice, BrixAgainstTheSucroseTable) {
+    const Guide& guide = theGuide();
+    if (const auto said = findOne(guide, "Nach ihnen entsprechen # °Oechsle etwa # °Brix")) {
+        expectSame(guide, said->line, "quoted °Oechsle", said->numbers[0], quoted::kSucroseOechsle);
+        expectSame(guide, said->line, "quoted °Brix", said->numbers[1], quoted::kSucroseBrix);
+    }
+    if (const auto said =
+            findOne(guide, "Kelmora zeigt für # °Oechsle # °Brix, gerundet # °Brix")) {
+        expectSame(guide, said->line, "°Oechsle of the sucrose table", said->numbers[0],
+                   quoted::kSucroseOechsle);
+        expectSame(guide, said->line, "Brix field", said->numbers[1], BrixText(said->numbers[0]));
+        expectSame(guide, said->line, "Brix rounded", said->numbers[2],
+                   roundedLike(Oe2Brix(number(said->numbers[0])), said->numbers[2]));
+    }
+    // From the table's Brix back to Kelmora's must weight, and how far above the table's.
+    const double oechsle = Brix2Oe(number(quoted::kSucroseBrix));
+    const double above = oechsle - number(quoted::kSucroseOechsle);
+    if (const auto said = findOne(guide, "Umgekehrt macht Kelmora aus # °Brix ein Mostgewicht von "
+                                         "# °Oechsle. Das sind etwa # °Oechsle mehr als nach der "
+                                         "Tabelle")) {
+        expectSame(guide, said->line, "°Brix of the sucrose table", said->numbers[0],
+                   quoted::kSucroseBrix);
+        expectSame(guide, said->line, "Kelmora's °Oechsle", said->numbers[1],
+                   roundedLike(oechsle, said->numbers[1]));
+        expectSame(guide, said->line, "above the table", said->numbers[2],
+                   roundedLike(above, said->numbers[2]));
+    }
+    if (const auto said = findOne(guide, "Kelmoras Umrechnung aus Brix gibt etwa # °Oechsle mehr "
+                                         "als die übliche Zuckertabelle")) {
+        expectSame(guide, said->line, "above the table", said->numbers[0],
+                   roundedLike(above, said->numbers[0]));
     }
 }
 

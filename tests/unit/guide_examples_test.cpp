@@ -91,7 +91,12 @@ bool checkedElsewhere(const Table& table) {
         {"von °Oechsle", "auf °Oechsle", "Kelmora g/l", "Troost-Tabelle g/l",
          "Kelmora zur Tabelle"},
         {"Most °Oechsle", "Hefe bis vol%", "fehlende vol%", "Kelmora g/l", "Kelmora je vol% g/l",
-         "Faustregel g/l", "Kelmora mehr"}};
+         "Faustregel g/l", "Kelmora mehr"},
+        {"Oechsle", "Troost-Tabelle vol%", "Troost-Tabelle Zucker je vol% g/l", "Kelmora vol%"},
+        {"Most °Oechsle", "Hefe bis vol%", "fehlende vol% nach der Tabelle", "Troost-Tabelle g/l",
+         "Kelmora g/l", "Kelmora mehr"},
+        {"Säure", "Molmasse g/mol", "saure Gruppen", "so viel wie 1 g Weinsäure",
+         "Kelmora rechnet"}};
     return heads.contains(table.header);
 }
 

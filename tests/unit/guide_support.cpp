@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <regex>
@@ -141,6 +142,39 @@ std::optional<Extended> numberIn(const std::string& text) {
     } catch (...) {
         return std::nullopt;
     }
+}
+
+double numberAt(const std::string& text, int line) {
+    const auto number = numberIn(text);
+    if (!number) {
+        ADD_FAILURE() << theGuide().where(line) << ": \"" << text << "\" is no number";
+        return std::nan("");
+    }
+    return toDouble(*number);
+}
+
+const Table* tableWith(const std::vector<std::string>& header) {
+    for (const Table& table : theGuide().tables)
+        if (table.header == header)
+            return &table;
+    ADD_FAILURE() << "the guide has no table headed " << header.front() << " ... " << header.back();
+    return nullptr;
+}
+
+double percentAbove(double value, double reference) {
+    return (value / reference - 1) * 100;
+}
+
+void expectRange(const Found& said, const std::vector<double>& values) {
+    if (values.empty()) {
+        ADD_FAILURE() << theGuide().where(said.line) << ": a range over no figures";
+        return;
+    }
+    const auto [low, high] = std::minmax_element(values.begin(), values.end());
+    expectSame(theGuide(), said.line, "lowest", said.numbers[0],
+               roundedLike(*low, said.numbers[0]));
+    expectSame(theGuide(), said.line, "highest", said.numbers[1],
+               roundedLike(*high, said.numbers[1]));
 }
 
 std::string roundedLike(double value, const std::string& like) {

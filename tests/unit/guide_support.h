@@ -53,6 +53,19 @@ class FormulaCheck {
 // A number as the program reads a field; nullopt when it is none.
 std::optional<Extended> numberIn(const std::string& text);
 
+// A number the guide prints ("1,584.48" too); a failure naming the line and NaN when it is
+// none.
+double numberAt(const std::string& text, int line);
+
+// The guide's table with this head; a failure and nullptr when it has none.
+const Table* tableWith(const std::vector<std::string>& header);
+
+// How many percent `value` lies above `reference` (negative: below).
+double percentAbove(double value, double reference);
+
+// "# bis #" in a sentence: the lowest and the highest of `values`, each rounded as printed.
+void expectRange(const Found& said, const std::vector<double>& values);
+
 // `value` rounded to as many decimals as `like` shows ("17.5" -> one), as prose gives it.
 std::string roundedLike(double value, const std::string& like);
 
