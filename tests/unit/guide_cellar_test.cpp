@@ -195,6 +195,14 @@ TEST(GuideCellarPractice, BrixAgainstTheSucroseTable) {
         expectSame(guide, said->line, "Brix rounded", said->numbers[2],
                    roundedLike(Oe2Brix(number(said->numbers[0])), said->numbers[2]));
     }
+    if (const auto said = findOne(guide, "Für # °Oechsle zeigt Kelmora # °Brix, die übliche "
+                                         "Zuckertabelle etwa # °Brix")) {
+        expectSame(guide, said->line, "°Oechsle of the sucrose table", said->numbers[0],
+                   quoted::kSucroseOechsle);
+        expectSame(guide, said->line, "Brix rounded", said->numbers[1],
+                   roundedLike(Oe2Brix(number(said->numbers[0])), said->numbers[1]));
+        expectSame(guide, said->line, "quoted °Brix", said->numbers[2], quoted::kSucroseBrix);
+    }
     // From the table's Brix back to Kelmora's must weight, and how far above the table's.
     const double oechsle = Brix2Oe(number(quoted::kSucroseBrix));
     const double above = oechsle - number(quoted::kSucroseOechsle);
