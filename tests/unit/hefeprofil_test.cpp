@@ -290,7 +290,7 @@ TEST_F(HefeTest, AFileOfExactlyOneMebibyteIsRead) {
 
 // ---- The sample profiles shipped with the program ---------------------------------------------
 
-const fs::path kExamples = fs::path(__FILE__).parent_path() / "../../examples";
+const fs::path kExamples = KELMORA_EXAMPLES;
 
 struct Example {
     const char* file;
