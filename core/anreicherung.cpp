@@ -4,6 +4,9 @@
 #include "core/mostgewicht.h"
 #include "core/numbers/grouped_format.h"
 
+#include <iterator>
+#include <utility>
+
 namespace kelmora {
 
 namespace {
@@ -17,28 +20,38 @@ constexpr Extended kSaccharin = 425.0L;
 
 } // namespace
 
+AnreicherungFelder::AnreicherungFelder(std::string alkTolMin, std::string alkTolMax,
+                                       std::string mostgewicht, std::string menge,
+                                       std::string restsuesse) {
+    AlkTolMinEdit = std::move(alkTolMin);
+    AlkTolMaxEdit = std::move(alkTolMax);
+    MostgewichtEdit = std::move(mostgewicht);
+    MengeEdit = std::move(menge);
+    RestsuesseEdit = std::move(restsuesse);
+}
+
 // Each field is parsed afresh at every use. Volume and residual sweetness enter their
 // products unrounded.
 Ausgabe Berechnen(const AnreicherungFelder& f, Rechenstand& s) {
     Ausgabe aus;
     haltend(aus, [&] {
-        s.AlkTolMin = leseDouble(aus, "AlkTolMinEdit", f.AlkTolMinEdit);
-        s.AlkTolMax = leseDouble(aus, "AlkTolMaxEdit", f.AlkTolMaxEdit);
+        s.AlkTolMin = leseDouble(aus, f.AlkTolMinEdit);
+        s.AlkTolMax = leseDouble(aus, f.AlkTolMaxEdit);
         s.MinOechsle_0 = toDouble(Extended(s.AlkTolMin) * kOechsleProVolProzent);
         s.MaxOechsle_0 = toDouble(Extended(s.AlkTolMax) * kOechsleProVolProzent);
         s.ZuckerMinGl_0 = Oe2Gl(s.MinOechsle_0);
         s.ZuckerMaxGl_0 = Oe2Gl(s.MaxOechsle_0);
-        s.ZuckerTatGl = Oe2Gl(leseDouble(aus, "MostgewichtEdit", f.MostgewichtEdit));
+        s.ZuckerTatGl = Oe2Gl(leseDouble(aus, f.MostgewichtEdit));
         s.ZuckerMinDiff = toDouble(Extended(s.ZuckerMinGl_0) - s.ZuckerTatGl);
         s.ZuckerMaxDiff = toDouble(Extended(s.ZuckerMaxGl_0) - s.ZuckerTatGl);
-        s.AufzuckerMin = toDouble(leseZahl(aus, "MengeEdit", f.MengeEdit) * s.ZuckerMinDiff);
-        s.AufzuckerMax = toDouble(leseZahl(aus, "MengeEdit", f.MengeEdit) * s.ZuckerMaxDiff);
+        s.AufzuckerMin = toDouble(leseZahl(aus, f.MengeEdit) * s.ZuckerMinDiff);
+        s.AufzuckerMax = toDouble(leseZahl(aus, f.MengeEdit) * s.ZuckerMaxDiff);
         // The residual sweetness is read before the volume; the operands of * would leave
         // that order open.
-        Extended restsuesse = leseZahl(aus, "RestsuesseEdit", f.RestsuesseEdit);
-        s.RestsuesseMengeMin = toDouble(restsuesse * leseZahl(aus, "MengeEdit", f.MengeEdit));
-        restsuesse = leseZahl(aus, "RestsuesseEdit", f.RestsuesseEdit);
-        s.RestsuesseMengeMax = toDouble(restsuesse * leseZahl(aus, "MengeEdit", f.MengeEdit));
+        Extended restsuesse = leseZahl(aus, f.RestsuesseEdit);
+        s.RestsuesseMengeMin = toDouble(restsuesse * leseZahl(aus, f.MengeEdit));
+        restsuesse = leseZahl(aus, f.RestsuesseEdit);
+        s.RestsuesseMengeMax = toDouble(restsuesse * leseZahl(aus, f.MengeEdit));
         s.RestsuesseCyclamatMengeMin = toDouble(Extended(s.RestsuesseMengeMin) / kCyclamat);
         s.RestsuesseCyclamatMengeMax = toDouble(Extended(s.RestsuesseMengeMax) / kCyclamat);
         s.RestsuesseAspartamMengeMin = toDouble(Extended(s.RestsuesseMengeMin) / kAspartam);
@@ -46,26 +59,22 @@ Ausgabe Berechnen(const AnreicherungFelder& f, Rechenstand& s) {
         s.RestsuesseSaccharinMengeMin = toDouble(Extended(s.RestsuesseMengeMin) / kSaccharin);
         s.RestsuesseSaccharinMengeMax = toDouble(Extended(s.RestsuesseMengeMax) / kSaccharin);
 
-        aus.schreibe("EditMinOe", formatGrouped(s.MinOechsle_0));
-        aus.schreibe("EditMaxOe", formatGrouped(s.MaxOechsle_0));
-        aus.schreibe("EditZuckermingl", formatGrouped(s.ZuckerMinGl_0));
-        aus.schreibe("EditZuckermaxgl", formatGrouped(s.ZuckerMaxGl_0));
-        aus.schreibe("EditTatZuckerglMin", formatGrouped(s.ZuckerTatGl));
-        aus.schreibe("EditTatZuckerglMax", formatGrouped(s.ZuckerTatGl));
-        aus.schreibe("Editzuckermindiff", formatGrouped(s.ZuckerMinDiff));
-        aus.schreibe("Editzuckermaxdiff", formatGrouped(s.ZuckerMaxDiff));
-        aus.schreibe("EditAufzuckerMin", formatGrouped(s.AufzuckerMin));
-        aus.schreibe("EditAufzuckerMax", formatGrouped(s.AufzuckerMax));
-        aus.schreibe("EditRestsuesseMengeMin", formatGrouped(s.RestsuesseMengeMin));
-        aus.schreibe("EditRestsuesseMengeMax", formatGrouped(s.RestsuesseMengeMax));
-        aus.schreibe("EditRestsuesseCyclamatMengeMin", formatGrouped(s.RestsuesseCyclamatMengeMin));
-        aus.schreibe("EditRestsuesseCyclamatMengeMax", formatGrouped(s.RestsuesseCyclamatMengeMax));
-        aus.schreibe("EditRestsuesseAspartamMengeMin", formatGrouped(s.RestsuesseAspartamMengeMin));
-        aus.schreibe("EditRestsuesseAspartamMengeMax", formatGrouped(s.RestsuesseAspartamMengeMax));
-        aus.schreibe("EditRestsuesseSaccharinMengeMin",
-                     formatGrouped(s.RestsuesseSaccharinMengeMin));
-        aus.schreibe("EditRestsuesseSaccharinMengeMax",
-                     formatGrouped(s.RestsuesseSaccharinMengeMax));
+        // Row by row as kErgebnisfelder lists the fields.
+        // clang-format off
+        const double ergebnisse[] = {
+            s.MinOechsle_0,                s.MaxOechsle_0,
+            s.ZuckerMinGl_0,               s.ZuckerMaxGl_0,
+            s.ZuckerTatGl,                 s.ZuckerTatGl,
+            s.ZuckerMinDiff,               s.ZuckerMaxDiff,
+            s.AufzuckerMin,                s.AufzuckerMax,
+            s.RestsuesseMengeMin,          s.RestsuesseMengeMax,
+            s.RestsuesseCyclamatMengeMin,  s.RestsuesseCyclamatMengeMax,
+            s.RestsuesseAspartamMengeMin,  s.RestsuesseAspartamMengeMax,
+            s.RestsuesseSaccharinMengeMin, s.RestsuesseSaccharinMengeMax};
+        // clang-format on
+        static_assert(std::size(ergebnisse) == kErgebnisfelder.size());
+        for (std::size_t i = 0; i < kErgebnisfelder.size(); ++i)
+            aus.schreibe(kErgebnisfelder[i], formatGrouped(ergebnisse[i]));
 
         // The enrichment amount follows the sign of its difference, not its own: a volume of
         // 0 gives -0.00 in red. Exactly zero stays in the window-text colour.

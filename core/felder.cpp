@@ -22,28 +22,27 @@ bool mitDezimalkomma(std::string text) {
     }
 }
 
-template <class Reader>
-auto lese(Ausgabe& ausgabe, const std::string& feld, const std::string& text, Reader read) {
+template <class Reader> auto lese(Ausgabe& ausgabe, const Feld& feld, Reader read) {
     try {
-        auto wert = read(text);
-        ausgabe.gelesen.push_back(feld);
+        auto wert = read(feld.text);
+        ausgabe.gelesen.push_back(feld.id);
         return wert;
     } catch (const ConvertError&) {
-        throw FeldHalt{
-            {mitDezimalkomma(text) ? Haltgrund::Dezimalkomma : Haltgrund::KeineZahl, feld, text}};
+        throw FeldHalt{{mitDezimalkomma(feld.text) ? Haltgrund::Dezimalkomma : Haltgrund::KeineZahl,
+                        feld.id, feld.text}};
     } catch (const OverflowError&) {
-        throw FeldHalt{{Haltgrund::AusserhalbBereich, feld, text}};
+        throw FeldHalt{{Haltgrund::AusserhalbBereich, feld.id, feld.text}};
     }
 }
 
 } // namespace
 
-Extended leseZahl(Ausgabe& ausgabe, const std::string& feld, const std::string& text) {
-    return lese(ausgabe, feld, text, [](const std::string& t) { return readNumber(t); });
+Extended leseZahl(Ausgabe& ausgabe, const Feld& feld) {
+    return lese(ausgabe, feld, [](const std::string& t) { return readNumber(t); });
 }
 
-double leseDouble(Ausgabe& ausgabe, const std::string& feld, const std::string& text) {
-    return lese(ausgabe, feld, text, [](const std::string& t) { return readDouble(t); });
+double leseDouble(Ausgabe& ausgabe, const Feld& feld) {
+    return lese(ausgabe, feld, [](const std::string& t) { return readDouble(t); });
 }
 
 Halt haltAus(std::exception_ptr fehler) {

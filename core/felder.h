@@ -5,8 +5,21 @@
 #include "core/numbers/extended.h"
 
 #include <string>
+#include <utility>
 
 namespace kelmora {
+
+// A field a calculation reads: its text with the id the window's layout declares for it, so
+// that a read and the halt it may raise name the same field. Assigning a text keeps the id.
+struct Feld {
+    explicit Feld(const char* id, std::string text = "") : id(id), text(std::move(text)) {}
+    Feld& operator=(std::string neu) {
+        text = std::move(neu);
+        return *this;
+    }
+    const char* id;
+    std::string text;
+};
 
 // Raised by the readers below; caught by `haltend`.
 struct FeldHalt {
@@ -15,8 +28,8 @@ struct FeldHalt {
 
 // The field's text as a number in extended precision, or as a double as a field value is
 // stored (see readNumber and readDouble); a field read successfully is noted in `ausgabe`.
-Extended leseZahl(Ausgabe& ausgabe, const std::string& feld, const std::string& text);
-double leseDouble(Ausgabe& ausgabe, const std::string& feld, const std::string& text);
+Extended leseZahl(Ausgabe& ausgabe, const Feld& feld);
+double leseDouble(Ausgabe& ausgabe, const Feld& feld);
 
 // The halt an error that left a calculation stands for.
 Halt haltAus(std::exception_ptr fehler);

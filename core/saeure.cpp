@@ -4,6 +4,7 @@
 #include "core/numbers/general_format.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kelmora {
 
@@ -18,6 +19,12 @@ constexpr Extended kMilchSaeure80 = 1.25L;
 constexpr Extended kCalziumCarbonatJeSaeure = 0.67L;
 } // namespace
 
+SaeureFelder::SaeureFelder(std::string ansatzMenge, std::string vorhanden, std::string gewuenscht) {
+    EditSaeureAnsatzMenge = std::move(ansatzMenge);
+    EditSaeureVorhanden = std::move(vorhanden);
+    EditSaeureGewuenscht = std::move(gewuenscht);
+}
+
 // Every statement runs in extended precision and is rounded to a double once, where it is
 // assigned.
 Ausgabe SaeureDiffBerechnen(const SaeureFelder& f, Rechenstand& s) {
@@ -29,9 +36,9 @@ Ausgabe SaeureDiffBerechnen(const SaeureFelder& f, Rechenstand& s) {
         aus.schreibe("EditZitSaeure", "0");
         aus.schreibe("EditAndereSaeure", "0");
         aus.schreibe("EditCalziumcarbonat", "0");
-        s.SaeureGewuenscht = leseDouble(aus, "EditSaeureGewuenscht", f.EditSaeureGewuenscht);
-        s.SaeureVorhanden = leseDouble(aus, "EditSaeureVorhanden", f.EditSaeureVorhanden);
-        s.SaeureAnsatzMenge = leseDouble(aus, "EditSaeureAnsatzMenge", f.EditSaeureAnsatzMenge);
+        s.SaeureGewuenscht = leseDouble(aus, f.EditSaeureGewuenscht);
+        s.SaeureVorhanden = leseDouble(aus, f.EditSaeureVorhanden);
+        s.SaeureAnsatzMenge = leseDouble(aus, f.EditSaeureAnsatzMenge);
         s.SaeureDiff = toDouble((Extended)s.SaeureGewuenscht - s.SaeureVorhanden);
         s.SaeureDiffNeu = true;
         s.SaeureDiffIns = toDouble((Extended)s.SaeureAnsatzMenge * s.SaeureDiff);

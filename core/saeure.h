@@ -3,17 +3,20 @@
 // add (lactic acid for the first 2.8 g/l, citric or malic acid for the rest) or the calcium
 // carbonate that lowers it.
 #include "core/ausgabe.h"
+#include "core/felder.h"
 #include "core/rechenstand.h"
 
 #include <string>
 
 namespace kelmora {
 
-// The texts of the fields the acid calculation reads.
+// The fields the acid calculation reads, each with its id and text.
 struct SaeureFelder {
-    std::string EditSaeureAnsatzMenge;
-    std::string EditSaeureVorhanden;
-    std::string EditSaeureGewuenscht;
+    SaeureFelder() = default;
+    SaeureFelder(std::string ansatzMenge, std::string vorhanden, std::string gewuenscht);
+    Feld EditSaeureAnsatzMenge{"EditSaeureAnsatzMenge"};
+    Feld EditSaeureVorhanden{"EditSaeureVorhanden"};
+    Feld EditSaeureGewuenscht{"EditSaeureGewuenscht"};
 };
 
 // Sets the four amount fields to "0", then reads the fields and forms the difference per

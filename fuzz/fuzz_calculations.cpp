@@ -115,7 +115,8 @@ void enrichment(Parts& parts, Rechenstand& s) {
         requireFieldHalt(
             *aus.halt,
             {"AlkTolMinEdit", "AlkTolMaxEdit", "MostgewichtEdit", "MengeEdit", "RestsuesseEdit"},
-            {f.AlkTolMinEdit, f.AlkTolMaxEdit, f.MostgewichtEdit, f.MengeEdit, f.RestsuesseEdit});
+            {f.AlkTolMinEdit.text, f.AlkTolMaxEdit.text, f.MostgewichtEdit.text, f.MengeEdit.text,
+             f.RestsuesseEdit.text});
         return;
     }
     const std::vector<double> kept = {s.MinOechsle_0,
@@ -158,7 +159,8 @@ void acid(Parts& parts, Rechenstand& s) {
     if (diff.halt)
         requireFieldHalt(*diff.halt,
                          {"EditSaeureAnsatzMenge", "EditSaeureVorhanden", "EditSaeureGewuenscht"},
-                         {f.EditSaeureAnsatzMenge, f.EditSaeureVorhanden, f.EditSaeureGewuenscht});
+                         {f.EditSaeureAnsatzMenge.text, f.EditSaeureVorhanden.text,
+                          f.EditSaeureGewuenscht.text});
 
     switch (naechsterSchritt(s)) {
     case SaeureSchritt::Erhoehen: {

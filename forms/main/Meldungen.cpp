@@ -10,8 +10,8 @@ namespace kelmora {
 
 void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung) {
     for (const std::string& feld : ausgabe.gelesen) {
-        if (auto* edit = dynamic_cast<TEdit*>(FindControl(feld)); edit && edit->Invalid())
-            edit->SetInvalid("");
+        if (TEdit& edit = EditFeld(feld); edit.Invalid())
+            edit.SetInvalid("");
         Vergiss(feld);
     }
     Vergiss(rechnung);
@@ -19,13 +19,14 @@ void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnu
     if (!ausgabe.halt)
         return;
     const Halt& halt = *ausgabe.halt;
-    auto* edit = dynamic_cast<TEdit*>(FindControl(halt.feld));
-    if (edit == nullptr) {
+    // A result or a file, not a field, stopped it.
+    if (halt.feld.empty()) {
         Melde(rechnung, Statusmeldung(halt, ""));
         return;
     }
-    edit->SetInvalid(Feldhinweis(halt));
-    Melde(halt.feld, Statusmeldung(halt, edit->LabelCaption()));
+    TEdit& edit = EditFeld(halt.feld);
+    edit.SetInvalid(Feldhinweis(halt));
+    Melde(halt.feld, Statusmeldung(halt, edit.LabelCaption()));
 }
 
 void THauptForm::Melde(const std::string& quelle, const std::string& text) {

@@ -119,6 +119,8 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     OpenDialogHefe.Filter = "*.yea";
 }
 
+// A calculation names its fields by their declared ids: an id the window lacks is a fault of
+// the build, as a layout that does not match its class is.
 void THauptForm::Zeige(const Ausgabe& ausgabe) {
     for (const auto& [feld, text] : ausgabe.texte) {
         TControl* control = FindControl(feld);
@@ -129,11 +131,18 @@ void THauptForm::Zeige(const Ausgabe& ausgabe) {
         else if (auto* memo = dynamic_cast<TMemo*>(control)) {
             memo->ClearLines();
             memo->SetText(text);
-        }
+        } else
+            throw LayoutError(ClassName() + " has no field '" + feld + "' that shows a text");
     }
     for (const auto& [feld, rot] : ausgabe.farben)
-        if (auto* edit = dynamic_cast<TEdit*>(FindControl(feld)))
-            edit->SetFontColor(rot ? clRed : clWindowText);
+        EditFeld(feld).SetFontColor(rot ? clRed : clWindowText);
+}
+
+TEdit& THauptForm::EditFeld(const std::string& feld) const {
+    auto* edit = dynamic_cast<TEdit*>(FindControl(feld));
+    if (edit == nullptr)
+        throw LayoutError(ClassName() + " has no edit field '" + feld + "'");
+    return *edit;
 }
 
 void THauptForm::MenuItem1Click(TObject*) {

@@ -111,7 +111,8 @@ class THauptForm : public TForm {
 
     // What the calculations keep between presses.
     Rechenstand Stand;
-    // Writes a calculation's texts and colours into the fields of those names.
+    // Writes a calculation's texts and colours into the fields of those ids; an id the window
+    // lacks, or one of a widget that cannot show it, raises LayoutError naming the id.
     void Zeige(const Ausgabe& ausgabe);
     // The same for a calculation the user started, named `rechnung`: the field it stopped at
     // is marked and the reason waits in the status bar; fields it read are cleared of marks.
@@ -152,6 +153,9 @@ class THauptForm : public TForm {
     void btSaeureWenigerBerechnenClick(TObject* Sender);
 
   private:
+    // The edit field of this declared id; raises LayoutError if the window has none.
+    TEdit& EditFeld(const std::string& feld) const;
+
     // The waiting messages, oldest first, with the field or calculation each belongs to.
     std::vector<std::pair<std::string, std::string>> meldungen_;
 };

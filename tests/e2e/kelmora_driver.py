@@ -35,16 +35,19 @@ ABOUT_WINDOW = "AboutBox"
 ERROR_REPORT = "ErrorReport"
 OPEN_DIALOG = "OpenDialogHefe"
 
+
+def _result_fields():
+    """The result fields as the calculation lists them: kErgebnisfelder in core/anreicherung.h,
+    the one list of them."""
+    header = os.path.join(os.path.dirname(__file__), "..", "..", "core", "anreicherung.h")
+    with open(header, encoding="utf-8") as source:
+        listed = re.search(r"kErgebnisfelder = \{(.*?)\};", source.read(), re.S).group(1)
+    return re.findall(r'"(\w+)"', listed)
+
+
 # The eighteen result fields of the first page in the order the calculation writes them,
 # minimum column before maximum column.
-RESULT_FIELDS = [
-    "EditMinOe", "EditMaxOe", "EditZuckermingl", "EditZuckermaxgl", "EditTatZuckerglMin",
-    "EditTatZuckerglMax", "Editzuckermindiff", "Editzuckermaxdiff", "EditAufzuckerMin",
-    "EditAufzuckerMax", "EditRestsuesseMengeMin", "EditRestsuesseMengeMax",
-    "EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax",
-    "EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax",
-    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax",
-]
+RESULT_FIELDS = _result_fields()
 
 CONVERT = "/usr/bin/convert" if os.path.exists("/usr/bin/convert") else "convert"
 

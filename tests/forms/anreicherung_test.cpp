@@ -24,31 +24,9 @@ struct Inputs {
     const char* restsuesse;
 };
 
-// The result fields in the order the calculation writes them.
-constexpr std::size_t kResults = 18;
+// The result texts in the order the calculation writes the fields (resultFields()).
+constexpr std::size_t kResults = kErgebnisfelder.size();
 using Shown = std::array<std::string, kResults>;
-
-std::array<TEdit*, kResults> resultFields() {
-    THauptForm& f = *HauptForm;
-    return {&f.EditMinOe,
-            &f.EditMaxOe,
-            &f.EditZuckermingl,
-            &f.EditZuckermaxgl,
-            &f.EditTatZuckerglMin,
-            &f.EditTatZuckerglMax,
-            &f.Editzuckermindiff,
-            &f.Editzuckermaxdiff,
-            &f.EditAufzuckerMin,
-            &f.EditAufzuckerMax,
-            &f.EditRestsuesseMengeMin,
-            &f.EditRestsuesseMengeMax,
-            &f.EditRestsuesseCyclamatMengeMin,
-            &f.EditRestsuesseCyclamatMengeMax,
-            &f.EditRestsuesseAspartamMengeMin,
-            &f.EditRestsuesseAspartamMengeMax,
-            &f.EditRestsuesseSaccharinMengeMin,
-            &f.EditRestsuesseSaccharinMengeMax};
-}
 
 // The four fields whose font follows the sign of a difference.
 using Reds = std::array<bool, 4>;

@@ -1,5 +1,7 @@
 #include "form_support.h"
 
+#include <stdexcept>
+
 using namespace kelmora;
 
 void settle() {
@@ -17,6 +19,17 @@ void showPage(int page) {
             return;
         g_usleep(5000);
     }
+}
+
+std::vector<TEdit*> resultFields() {
+    std::vector<TEdit*> fields;
+    for (const char* id : kErgebnisfelder) {
+        auto* field = dynamic_cast<TEdit*>(HauptForm->FindControl(id));
+        if (field == nullptr)
+            throw std::logic_error(std::string(id) + " is no edit field of the main window");
+        fields.push_back(field);
+    }
+    return fields;
 }
 
 ReportCatcher::ReportCatcher() {

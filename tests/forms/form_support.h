@@ -1,10 +1,14 @@
 #pragma once
 // Shared by the form tests: both windows exist once for the whole run, as in the program.
+#include "core/anreicherung.h"
 #include "forms/about/TAboutBox.h"
 #include "forms/main/THauptForm.h"
 #include "platform/application.h"
 
 #include <gtk/gtk.h>
+
+#include <string>
+#include <vector>
 
 using namespace kelmora;
 
@@ -13,6 +17,11 @@ void settle();
 
 // Shows the main window with the given page selected and waits until it is laid out.
 void showPage(int page);
+
+// The main window's result fields, in the order the calculation writes them
+// (kErgebnisfelder); a listed id the window lacks raises std::logic_error, which fails the
+// test that asks.
+std::vector<TEdit*> resultFields();
 
 // Captures the default error report instead of showing it: the messages it would have shown.
 struct ReportCatcher {

@@ -283,14 +283,7 @@ class HefeLadenTest : public HefeTest {
         f.MostgewichtEdit.SetText("50");
         f.MengeEdit.SetText("10");
         f.RestsuesseEdit.SetText("0");
-        for (TEdit* result :
-             {&f.EditMinOe, &f.EditMaxOe, &f.EditZuckermingl, &f.EditZuckermaxgl,
-              &f.EditTatZuckerglMin, &f.EditTatZuckerglMax, &f.Editzuckermindiff,
-              &f.Editzuckermaxdiff, &f.EditAufzuckerMin, &f.EditAufzuckerMax,
-              &f.EditRestsuesseMengeMin, &f.EditRestsuesseMengeMax,
-              &f.EditRestsuesseCyclamatMengeMin, &f.EditRestsuesseCyclamatMengeMax,
-              &f.EditRestsuesseAspartamMengeMin, &f.EditRestsuesseAspartamMengeMax,
-              &f.EditRestsuesseSaccharinMengeMin, &f.EditRestsuesseSaccharinMengeMax}) {
+        for (TEdit* result : resultFields()) {
             result->SetText("0");
             result->SetFontColor(clWindowText);
         }

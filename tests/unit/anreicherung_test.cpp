@@ -17,29 +17,9 @@ using namespace kelmora;
 
 namespace {
 
-// The result fields in the order the calculation writes them.
-constexpr std::size_t kResults = 18;
+// The result texts in the order the calculation writes the fields (kErgebnisfelder).
+constexpr std::size_t kResults = kErgebnisfelder.size();
 using Shown = std::array<const char*, kResults>;
-constexpr std::array<const char*, kResults> kResultFields = {
-    "EditMinOe",
-    "EditMaxOe",
-    "EditZuckermingl",
-    "EditZuckermaxgl",
-    "EditTatZuckerglMin",
-    "EditTatZuckerglMax",
-    "Editzuckermindiff",
-    "Editzuckermaxdiff",
-    "EditAufzuckerMin",
-    "EditAufzuckerMax",
-    "EditRestsuesseMengeMin",
-    "EditRestsuesseMengeMax",
-    "EditRestsuesseCyclamatMengeMin",
-    "EditRestsuesseCyclamatMengeMax",
-    "EditRestsuesseAspartamMengeMin",
-    "EditRestsuesseAspartamMengeMax",
-    "EditRestsuesseSaccharinMengeMin",
-    "EditRestsuesseSaccharinMengeMax",
-};
 
 // The four fields whose font follows the sign of a difference; no other field is coloured.
 using Reds = std::array<bool, 4>;
@@ -49,7 +29,7 @@ constexpr std::array<const char*, 4> kColourable = {"Editzuckermindiff", "Editzu
 std::vector<std::pair<std::string, std::string>> texte(const Shown& shown) {
     std::vector<std::pair<std::string, std::string>> result;
     for (std::size_t i = 0; i < kResults; ++i)
-        result.emplace_back(kResultFields[i], shown[i]);
+        result.emplace_back(kErgebnisfelder[i], shown[i]);
     return result;
 }
 
@@ -280,7 +260,7 @@ TEST(Anreicherung, TheVariablesKeepTheirValuesBetweenRuns) {
 // ---- A run that cannot finish ---------------------------------------------------------------
 
 enum Input { TolMin, TolMax, Oechsle, Menge, Restsuesse };
-constexpr std::array<std::string AnreicherungFelder::*, 5> kInputs = {
+constexpr std::array<Feld AnreicherungFelder::*, 5> kInputs = {
     &AnreicherungFelder::AlkTolMinEdit, &AnreicherungFelder::AlkTolMaxEdit,
     &AnreicherungFelder::MostgewichtEdit, &AnreicherungFelder::MengeEdit,
     &AnreicherungFelder::RestsuesseEdit};

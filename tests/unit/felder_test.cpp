@@ -42,7 +42,7 @@ TEST(Haltend, RunsTheWholeBodyWhenNothingFails) {
 
 TEST(Haltend, AFieldThatCannotBeReadIsNamed) {
     Ausgabe aus;
-    haltend(aus, [&] { leseDouble(aus, "MengeEdit", "zehn"); });
+    haltend(aus, [&] { leseDouble(aus, Feld("MengeEdit", "zehn")); });
     ASSERT_TRUE(aus.halt.has_value());
     EXPECT_EQ(aus.halt->grund, Haltgrund::KeineZahl);
     EXPECT_EQ(aus.halt->feld, "MengeEdit");
@@ -88,9 +88,9 @@ TEST_P(FieldReaders, StopWithTheFieldAndTheReason) {
         Ausgabe aus;
         try {
             if (extended)
-                leseZahl(aus, "RestsuesseEdit", u.text);
+                leseZahl(aus, Feld("RestsuesseEdit", u.text));
             else
-                leseDouble(aus, "RestsuesseEdit", u.text);
+                leseDouble(aus, Feld("RestsuesseEdit", u.text));
             ADD_FAILURE() << "read";
         } catch (const FeldHalt& stop) {
             EXPECT_EQ(stop.halt.grund, u.grund);
@@ -114,9 +114,9 @@ INSTANTIATE_TEST_SUITE_P(Fields, FieldReaders,
 // Beyond a double but within extended precision: only the double reader refuses it.
 TEST(FieldReaders, ADoubleEndsBeforeExtendedPrecisionDoes) {
     Ausgabe aus;
-    EXPECT_EQ(leseZahl(aus, "MengeEdit", "1e400"), 1e400L);
+    EXPECT_EQ(leseZahl(aus, Feld("MengeEdit", "1e400")), 1e400L);
     try {
-        leseDouble(aus, "MengeEdit", "1e400");
+        leseDouble(aus, Feld("MengeEdit", "1e400"));
         ADD_FAILURE() << "read";
     } catch (const FeldHalt& stop) {
         EXPECT_EQ(stop.halt.grund, Haltgrund::AusserhalbBereich);
@@ -126,9 +126,9 @@ TEST(FieldReaders, ADoubleEndsBeforeExtendedPrecisionDoes) {
 // Each field read is noted, as often as it is read.
 TEST(FieldReaders, ReadNumbersAsTheNumberRulesDo) {
     Ausgabe aus;
-    EXPECT_EQ(leseDouble(aus, "MengeEdit", " +2.5E1"), 25.0);
-    EXPECT_EQ(leseZahl(aus, "RestsuesseEdit", "0.1"), 0.1L);
-    EXPECT_EQ(leseZahl(aus, "MengeEdit", "2"), 2.0L);
+    EXPECT_EQ(leseDouble(aus, Feld("MengeEdit", " +2.5E1")), 25.0);
+    EXPECT_EQ(leseZahl(aus, Feld("RestsuesseEdit", "0.1")), 0.1L);
+    EXPECT_EQ(leseZahl(aus, Feld("MengeEdit", "2")), 2.0L);
     EXPECT_EQ(aus.gelesen, (std::vector<std::string>{"MengeEdit", "RestsuesseEdit", "MengeEdit"}));
 }
 
