@@ -12,18 +12,19 @@ namespace kelmora {
 
 namespace {
 
-// The sample yeast profiles: installed beside the program (the folder's name is the one the
-// file dialog shows), else those of the source tree when run from the build tree.
-std::string sampleFolder() {
+// A file or folder the program ships: installed, seen from the program's own folder, else
+// the one of the build tree when run from there.
+std::string shipped(const std::string& fromProgram, const std::string& inBuildTree,
+                    GFileTest kind) {
     std::unique_ptr<gchar, decltype(&g_free)> program(g_file_read_link("/proc/self/exe", nullptr),
                                                       g_free);
     if (program) {
         std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(program.get()), g_free);
-        std::string installed = std::string(folder.get()) + "/" + KELMORA_SAMPLES_FROM_PROGRAM;
-        if (g_file_test(installed.c_str(), G_FILE_TEST_IS_DIR))
+        std::string installed = std::string(folder.get()) + "/" + fromProgram;
+        if (g_file_test(installed.c_str(), kind))
             return installed;
     }
-    return KELMORA_SAMPLES_IN_BUILD_TREE;
+    return inBuildTree;
 }
 
 } // namespace
@@ -36,7 +37,11 @@ void startUp(TApplication& application, int* argc, char*** argv) {
         {"/kelmora/icons/48x48/kelmora.png", "/kelmora/icons/128x128/kelmora.png"});
     application.Initialize(argc, argv);
     application.CreateForm(HauptForm);
-    HauptForm->OpenDialogHefe.ShortcutFolder = sampleFolder();
+    // The sample yeast profiles, under the name the file dialog shows for their folder.
+    HauptForm->OpenDialogHefe.ShortcutFolder =
+        shipped(KELMORA_SAMPLES_FROM_PROGRAM, KELMORA_SAMPLES_IN_BUILD_TREE, G_FILE_TEST_IS_DIR);
+    HauptForm->Anleitung =
+        shipped(KELMORA_GUIDE_FROM_PROGRAM, KELMORA_GUIDE_IN_BUILD_TREE, G_FILE_TEST_IS_REGULAR);
     // The About window must exist before the main window's first activation reads its
     // version label.
     application.CreateForm(AboutBox);

@@ -106,6 +106,7 @@ void TForm::buildWindow(const std::vector<Member>& members, int left, int top) {
     bindMembers(members);
     connectHandlers();
     labelEverything(GTK_WIDGET(window_));
+    connectKeys(window_, this);
     gtk_window_move(window_, left, top);
     // The close box: the main window ends the program, any other window only hides.
     g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) {

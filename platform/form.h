@@ -4,12 +4,14 @@
 // member and every declared handler a method, or the program stops at start (for a part built
 // on first use: when it is built).
 #include "platform/controls.h"
+#include "platform/keys.h"
 
 #include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace kelmora {
@@ -49,6 +51,8 @@ class TForm : public TObject {
     std::string Caption() const;
     // The control bound to the widget of this declared name, or null.
     TControl* FindControl(const std::string& name) const;
+    // What the window's keys do beyond GTK's own (see platform/keys.h).
+    const TKeyTable& Keys() const { return keys_; }
 
   protected:
     // Builds the window and binds members and handlers; called once by the derived
@@ -65,6 +69,8 @@ class TForm : public TObject {
     // first looks at the page. Called after Build.
     void BuildPageOnFirstUse(TPage& page, const std::string& widgets,
                              std::initializer_list<Member> members);
+
+    void SetKeys(TKeyTable keys) { keys_ = std::move(keys); }
 
   private:
     std::string resourcePath() const;
@@ -85,6 +91,7 @@ class TForm : public TObject {
     std::map<std::string, TControl*> controls_;
     std::unique_ptr<LazyPart> lazyWindow_;
     std::vector<std::unique_ptr<LazyPart>> lazyPages_;
+    TKeyTable keys_;
 };
 
 } // namespace kelmora

@@ -1,5 +1,7 @@
 #include "forms/about/TAboutBox.h"
 
+#include <utility>
+
 namespace kelmora {
 
 TAboutBox* AboutBox = nullptr;
@@ -23,6 +25,10 @@ TAboutBox::TAboutBox() : TForm("TAboutBox") {
                      {"OkButton", &OkButton}},
                     {{"OkButtonClick", [this](TObject* sender) { OkButtonClick(sender); }}}, kLeft,
                     kTop);
+    // Escape closes the window like "Ok".
+    TKeyTable keys;
+    keys.escape = [this] { OkButtonClick(&OkButton); };
+    SetKeys(std::move(keys));
 }
 
 void TAboutBox::OkButtonClick(TObject*) {

@@ -117,6 +117,7 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     OpenDialogHefe.DefaultExt = ".*.yea";
     OpenDialogHefe.FileName = "Hefstammdateien";
     OpenDialogHefe.Filter = "*.yea";
+    SetKeys(Tasten());
 }
 
 // A calculation names its fields by their declared ids: an id the window lacks is a fault of

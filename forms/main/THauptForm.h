@@ -146,6 +146,10 @@ class THauptForm : public TForm {
     void Hefe_Laden();
     void btHefeLadenClick(TObject* Sender);
 
+    // The German guide, a web page; F1 opens it in the desktop's viewer.
+    std::string Anleitung;
+    void AnleitungZeigen();
+
     // Acid adjustment
     void SaeureDiffBerechnen();
     void SaeureBerechnen();
@@ -156,6 +160,10 @@ class THauptForm : public TForm {
     // The edit field of this declared id; raises LayoutError if the window has none.
     TEdit& EditFeld(const std::string& feld) const;
 
+    // What Enter and F1 do in the window.
+    TKeyTable Tasten();
+    // "Hefestamm laden" was pressed and its dialog has not closed yet.
+    bool hefeLadenLaeuft_ = false;
     // The waiting messages, oldest first, with the field or calculation each belongs to.
     std::vector<std::pair<std::string, std::string>> meldungen_;
 };

@@ -8,9 +8,10 @@ Fixtures
     kelmora         a freshly started program whose main window is shown and active (its
                     first activation has run); ended after the test if still running.
                     Its working folder is the test's own empty tmp_path.
-    start_kelmora   start_kelmora(cwd=None, wait=True, binary=None) starts an instance, e.g.
-                    in a folder holding yeast profile files or from a copy of the program
-                    under another name; every instance is ended after the test.
+    start_kelmora   start_kelmora(cwd=None, wait=True, binary=None, env=None) starts an
+                    instance, e.g. in a folder holding yeast profile files, from a copy of the
+                    program under another name or with environment variables added; every
+                    instance is ended after the test.
 
 The handle (kelmora_driver.Kelmora)
     process         .wait_exit(timeout) -> exit status; .running(); .output() (stdout+stderr)
@@ -70,9 +71,9 @@ def pytest_runtest_makereport(item, call):
 def start_kelmora(request, tmp_path):
     started = []
 
-    def start(cwd=None, wait=True, binary=None):
+    def start(cwd=None, wait=True, binary=None, env=None):
         log = tmp_path / f"kelmora-{len(started) + 1}.log"
-        program = Kelmora(binary or BINARY, str(cwd or tmp_path), str(log))
+        program = Kelmora(binary or BINARY, str(cwd or tmp_path), str(log), env=env)
         started.append(program)
         if wait:
             program.wait_started()

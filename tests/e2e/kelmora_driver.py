@@ -298,12 +298,13 @@ class ErrorReport:
 class Kelmora:
     """One running instance of the program: start, drive, read and end it."""
 
-    def __init__(self, binary, cwd, log_path, args=()):
+    def __init__(self, binary, cwd, log_path, args=(), env=None):
         self.binary = binary
         self.log_path = log_path
         self._log = open(log_path, "wb")
         self.process = subprocess.Popen([binary, *args], cwd=cwd, stdout=self._log,
-                                        stderr=subprocess.STDOUT)
+                                        stderr=subprocess.STDOUT,
+                                        env=None if env is None else {**os.environ, **env})
         self.pid = self.process.pid
         self._index = {}  # window id -> (window accessible, {widget id: accessible})
 
