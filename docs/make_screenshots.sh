@@ -38,9 +38,9 @@ page() { echo $((2 + $1)) $((24 + 28 + $2)); }
 
 click $(page 80 34)                       # Hefestamm laden
 sleep 1.5
-xdotool key --clearmodifiers ctrl+a
+xdotool key --clearmodifiers ctrl+l       # the open dialog's location field
 xdotool type --delay 20 "$root/examples/reinzuchthefe_allgemein.yea"
-xdotool key Escape Return 2>/dev/null || true
+xdotool key Return
 sleep 1
 dialog="$(xdotool search --onlyvisible --name '^Open existing file$' 2>/dev/null | head -1 || true)"
 [ -n "$dialog" ] && xdotool key --window "$dialog" Return && sleep 1

@@ -128,6 +128,17 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
     run(handler, std::nullopt);
 }
 
+void TApplication::DispatchWhenIdle(std::function<void()> handler) {
+    auto* waiting = new std::function<void()>(std::move(handler));
+    g_idle_add_full(
+        G_PRIORITY_DEFAULT_IDLE,
+        +[](gpointer data) {
+            Application->Dispatch(*static_cast<std::function<void()>*>(data));
+            return G_SOURCE_REMOVE;
+        },
+        waiting, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });
+}
+
 void TApplication::DispatchActivation(const std::function<void()>& handler) {
     // The report is modal: whatever the window manager does with the focus meanwhile, no
     // activation runs and no second report opens.

@@ -45,6 +45,10 @@ class TApplication {
 
     // Runs an event handler; an error that leaves it goes to the error report.
     void Dispatch(const std::function<void()>& handler);
+    // Runs an event handler from the event loop once the current event is done: a handler that
+    // runs a dialog's loop then does not hold up whoever caused the event, such as a screen
+    // reader's "click" action waiting for its answer.
+    void DispatchWhenIdle(std::function<void()> handler);
     // The same for the main window's activation. The activation that follows the closing of a
     // report would, with the field still wrong, raise the same error again at once: that one
     // repeat is not reported again.

@@ -24,6 +24,11 @@ bool exists(const std::string& path) {
     return stat(path.c_str(), &info) == 0;
 }
 
+bool isFile(const std::string& path) {
+    struct stat info;
+    return stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool isFolder(const std::string& path) {
     struct stat info;
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
@@ -63,32 +68,78 @@ std::string TOpenDialog::StartFolder() const {
     return current.get();
 }
 
+// The declared default extension may be written as a pattern (".*.yea"): a name is completed
+// with the pattern's extension (".yea").
+std::string TOpenDialog::Extension() const {
+    auto dot = DefaultExt.rfind('.');
+    if (dot == std::string::npos)
+        return DefaultExt.empty() ? "" : "." + DefaultExt;
+    return DefaultExt.substr(dot);
+}
+
 std::string TOpenDialog::Completed(const std::string& path) const {
     if (baseName(path).find('.') == std::string::npos && !exists(path))
-        return path + DefaultExt;
+        return path + Extension();
     return path;
 }
 
-// GTK's save action, not its open action: only it shows a name entry with FileName in it at
-// once, and it accepts a name that does not exist yet, which Completed then gives DefaultExt.
-// The open action would accept only an existing file and hide the entry until typing starts.
+namespace {
+
+// The desktop's own chooser has no widget of ours; GTK's, used where the desktop offers
+// none, gets the dialog's name for screen readers and tests.
+void nameShownChooser(GtkWindow* parent) {
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        if (GTK_IS_FILE_CHOOSER_DIALOG(window) && gtk_widget_get_visible(window) &&
+            gtk_window_get_transient_for(GTK_WINDOW(window)) == parent)
+            atk_object_set_accessible_id(gtk_widget_get_accessible(window), "OpenDialogHefe");
+    }
+    g_list_free(windows);
+}
+
+struct Answer {
+    GMainLoop* loop;
+    gint response = GTK_RESPONSE_CANCEL;
+};
+
+void answered(GtkNativeDialog*, gint response, gpointer data) {
+    auto* answer = static_cast<Answer*>(data);
+    answer->response = response;
+    g_main_loop_quit(answer->loop);
+}
+
+} // namespace
+
 bool TOpenDialog::Execute(GtkWindow* parent) {
-    GtkWidget* dialog =
-        gtk_file_chooser_dialog_new(Title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_SAVE, "Cancel",
-                                    GTK_RESPONSE_CANCEL, "OK", GTK_RESPONSE_ACCEPT, nullptr);
+    // The desktop's own open dialog where it has one (the portal's under Flatpak or KDE),
+    // GTK's otherwise; its buttons are German whatever the locale.
+    GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+        Title.c_str(), parent, GTK_FILE_CHOOSER_ACTION_OPEN, "_Öffnen", "_Abbrechen");
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
-    atk_object_set_accessible_id(gtk_widget_get_accessible(dialog), "OpenDialogHefe");
-    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
-    gtk_file_chooser_set_do_overwrite_confirmation(chooser, FALSE);
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(dialog), TRUE);
     gtk_file_chooser_set_local_only(chooser, TRUE);
     addFilters(chooser, Filter);
     if (!ShortcutFolder.empty() && isFolder(ShortcutFolder))
         gtk_file_chooser_add_shortcut_folder(chooser, ShortcutFolder.c_str(), nullptr);
-    gtk_file_chooser_set_current_folder(chooser, StartFolder().c_str());
-    gtk_file_chooser_set_current_name(chooser, baseName(FileName).c_str());
+    // The kept name is chosen in the list where such a file exists; an open dialog has no
+    // name to offer otherwise.
+    const std::string folder = StartFolder();
+    const std::string named = FileName.empty() ? "" : folder + "/" + baseName(FileName);
+    if (!named.empty() && isFile(named))
+        gtk_file_chooser_set_filename(chooser, named.c_str());
+    else
+        gtk_file_chooser_set_current_folder(chooser, folder.c_str());
+
+    Answer answer{g_main_loop_new(nullptr, FALSE)};
+    g_signal_connect(dialog, "response", G_CALLBACK(answered), &answer);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+    nameShownChooser(parent);
+    g_main_loop_run(answer.loop);
+    g_main_loop_unref(answer.loop);
 
     bool confirmed = false;
-    if (gtk_dialog_run(GTK_DIALOG(dialog)) == GTK_RESPONSE_ACCEPT) {
+    if (answer.response == GTK_RESPONSE_ACCEPT) {
         std::unique_ptr<gchar, decltype(&g_free)> chosen(gtk_file_chooser_get_filename(chooser),
                                                          g_free);
         if (chosen) {
@@ -99,7 +150,8 @@ bool TOpenDialog::Execute(GtkWindow* parent) {
     } else {
         FileName.clear();
     }
-    gtk_widget_destroy(dialog);
+    gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
+    g_object_unref(dialog);
     return confirmed;
 }
 

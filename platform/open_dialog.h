@@ -1,6 +1,6 @@
 #pragma once
-// The file-open dialog: modal, lists folders and files, accepts any name, and remembers the
-// last confirmed file between uses.
+// The file-open dialog: the desktop's own where it has one, modal; remembers the last
+// confirmed file between uses.
 #include "platform/controls.h"
 
 #include <string>
@@ -11,7 +11,8 @@ class TOpenDialog : public TObject {
   public:
     std::string Title;
     std::string DefaultExt;
-    // The name in the entry when the dialog opens; after "OK" the confirmed full path.
+    // The file chosen when the dialog opens, where it exists in the folder it opens in; after
+    // "Öffnen" the confirmed full path.
     std::string FileName;
     // Pairs of description and pattern separated by "|"; a text without a pattern shows every
     // file.
@@ -26,8 +27,10 @@ class TOpenDialog : public TObject {
     // The folder the dialog opens in: the last confirmed file's, at first the working folder.
     std::string StartFolder() const;
 
+    // The extension DefaultExt stands for: ".yea" for ".*.yea" or ".yea".
+    std::string Extension() const;
     // The confirmed name completed as the program expects: a name without extension that
-    // does not exist gets DefaultExt appended.
+    // does not exist gets the extension appended.
     std::string Completed(const std::string& path) const;
 
   private:

@@ -3,6 +3,7 @@
 #include "core/hefeprofil.h"
 #include "core/meldungen.h"
 #include "forms/main/THauptForm.h"
+#include "platform/application.h"
 
 namespace kelmora {
 
@@ -26,7 +27,19 @@ void THauptForm::Hefe_Laden() {
 }
 
 void THauptForm::btHefeLadenClick(TObject*) {
-    Hefe_Laden();
+    // The dialog runs until the user closes it. It opens once the click is done, so that a
+    // screen reader's "click" action returns at once and the program stays readable
+    // meanwhile. A second click before it has closed opens no second dialog.
+    if (hefeLadenLaeuft_)
+        return;
+    hefeLadenLaeuft_ = true;
+    Application->DispatchWhenIdle([this] {
+        struct Ende {
+            bool& laeuft;
+            ~Ende() { laeuft = false; }
+        } ende{hefeLadenLaeuft_};
+        Hefe_Laden();
+    });
 }
 
 } // namespace kelmora

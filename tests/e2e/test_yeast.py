@@ -1,6 +1,6 @@
-"""Loading a yeast profile as a person does: "Hefestamm laden", a path typed into the file
-dialog's name entry, "OK" or "Cancel"; then the name, the tolerances, the description and the
-recalculated results on the page."""
+"""Loading a yeast profile as a person does: "Hefestamm laden", a file chosen in the open
+dialog's list or a name typed into its location field, "Öffnen" or "Abbrechen"; then the name,
+the tolerances, the description and the recalculated results on the page."""
 
 import os
 import shutil
@@ -60,44 +60,72 @@ class Dialog:
                 return accessible
         return None
 
-    def entry(self):
-        """The name entry: the one editable text field shown."""
-        return wait_for(lambda: self._showing(pyatspi.ROLE_TEXT), message="the name entry")
+    def buttons(self):
+        """The captions of the dialog's shown push buttons, in their order."""
+        return [a.name for a in _walk(self.window) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                and has_state(a, pyatspi.STATE_SHOWING)]
 
-    def name(self):
-        return accessible_text(self.entry())
+    def text_fields(self):
+        """The shown text fields: an open dialog shows none until the user asks for one."""
+        return [a for a in _walk(self.window) if a.getRole() == pyatspi.ROLE_TEXT
+                and has_state(a, pyatspi.STATE_SHOWING)]
 
-    def type_name(self, text):
-        """Types over the name entry, which has the focus when the dialog opens. The name is
-        that of an existing file: the entry opens its list of matching names a moment later,
-        which a person closes with Escape before pressing a button."""
-        entry = self.entry()
-        wait_for(lambda: has_state(entry, pyatspi.STATE_FOCUSED), message="the entry's focus")
-        press("ctrl+a")
-        xdotool("type", "--delay", "20", "--", text)
-        wait_for(lambda: accessible_text(entry) == text, message=f"the entry to read {text!r}")
-        wait_for(self.completion_list, message="the list of matching names")
-        press("Escape")
-        wait_for(lambda: self.completion_list() is None, message="the list to close")
-        assert accessible_text(entry) == text
+    def chosen(self):
+        """The names of the files chosen in the list."""
+        return sorted(cell.name for cell in name_cells(self.window)
+                      if has_state(cell, pyatspi.STATE_SELECTED))
 
-    def completion_list(self):
-        """The list of matching names that the entry opens below itself while typing."""
-        app = self.kelmora.application()
-        for index in range(app.childCount):
-            window = app.getChildAtIndex(index)
-            if (window is not None and window.getRole() == pyatspi.ROLE_WINDOW
-                    and has_state(window, pyatspi.STATE_SHOWING)):
-                return window
+    def focused(self):
+        """The dialog's widget that has the keyboard focus, or None."""
+        for accessible in _walk(self.window):
+            if has_state(accessible, pyatspi.STATE_FOCUSED):
+                return accessible
         return None
 
-    def click(self, caption):
-        """Clicks a button of the dialog and waits for the dialog to close."""
+    def type_name(self, text):
+        """Types a name or a path into the location field, which Ctrl+L opens, as a person
+        does who knows the file's name."""
+        press("ctrl+l")
+        entry = wait_for(lambda: (lambda a: a if a is not None
+                                  and a.getRole() == pyatspi.ROLE_TEXT else None)(self.focused()),
+                         message="the location field to have the focus")
+        press("ctrl+a")
+        xdotool("type", "--delay", "20", "--", text)
+        wait_for(lambda: accessible_text(entry) == text, message=f"the field to read {text!r}")
+
+    def confirm(self):
+        """Presses Enter in the location field and waits for the dialog to close."""
+        press("Return")
+        self.kelmora.wait_window_gone(OPEN_DIALOG)
+
+    def choose(self, name):
+        """Clicks a file in the list and waits until it is chosen."""
+        cell = wait_for(lambda: self._showing(pyatspi.ROLE_TABLE_CELL, name),
+                        message=f"{name} in the list")
+        click_centre(cell)
+        wait_for(lambda: self.chosen() == [name], message=f"{name} chosen")
+
+    def click(self, caption, closes=True):
+        """Clicks a button of the dialog; waits for the dialog to close unless told not to."""
         button = wait_for(lambda: self._showing(pyatspi.ROLE_PUSH_BUTTON, caption),
                           message=f"the dialog's button {caption!r}")
-        x, y, width, height = extents(button)
-        click_at(x + width // 2, y + height // 2)
-        self.kelmora.wait_window_gone(OPEN_DIALOG)
+        click_centre(button)
+        if closes:
+            self.kelmora.wait_window_gone(OPEN_DIALOG)
+
+
+def name_cells(window):
+    """The cells of the dialog's list that show a file's name: beside its icon, in a cell
+    shared with it (the time of day, with its "∶", is shown in such a pair too)."""
+    return [a for a in _walk(window)
+            if a.getRole() == pyatspi.ROLE_TABLE_CELL and a.name
+            and a.parent.getRole() == pyatspi.ROLE_TABLE_CELL and "\u2236" not in a.name
+            and has_state(a, pyatspi.STATE_SHOWING)]
+
+
+def click_centre(accessible):
+    x, y, width, height = extents(accessible)
+    click_at(x + width // 2, y + height // 2)
 
 
 def open_dialog(kelmora):
@@ -108,7 +136,7 @@ def open_dialog(kelmora):
 def load(kelmora, path):
     dialog = open_dialog(kelmora)
     dialog.type_name(path)
-    dialog.click("OK")
+    dialog.confirm()
 
 
 def test_a_confirmed_profile_fills_the_page_and_recalculates(kelmora, tmp_path):
@@ -120,9 +148,10 @@ def test_a_confirmed_profile_fills_the_page_and_recalculates(kelmora, tmp_path):
 
     dialog = open_dialog(kelmora)
     assert dialog.window.name == "Open existing file"
-    assert dialog.name() == "Hefstammdateien"
+    # An open dialog: no name field until the user asks for one.
+    assert dialog.text_fields() == []
     dialog.type_name(path)
-    dialog.click("OK")
+    dialog.confirm()
 
     wait_for(lambda: kelmora.text("LabelHefe") == "Testhefe Rot", message="the strain's name")
     assert kelmora.text("AlkTolMinEdit") == "12"
@@ -139,8 +168,8 @@ def test_cancel_changes_nothing_and_calculates_nothing(kelmora, tmp_path):
     before = page(kelmora)
 
     dialog = open_dialog(kelmora)
-    dialog.type_name("testhefe.yea")
-    dialog.click("Cancel")
+    dialog.choose("testhefe.yea")
+    dialog.click("Abbrechen")
     assert page(kelmora) == before
 
     # Escape cancels as well.
@@ -150,23 +179,31 @@ def test_cancel_changes_nothing_and_calculates_nothing(kelmora, tmp_path):
     assert page(kelmora) == before
 
 
-def test_the_preset_name_loads_nothing_but_recalculates(kelmora):
-    """The working folder holds no "Hefstammdateien": the name is completed to
-    "Hefstammdateien.*.yea", which is not found either, and the page is calculated with the
-    fields as they are."""
+def test_the_preset_name_is_chosen_only_where_such_a_file_exists(start_kelmora, tmp_path):
+    """Started in an empty folder, the dialog offers no "Hefstammdateien": Enter and "Öffnen"
+    do nothing and report nothing. Once such a file is there, it is chosen and "Öffnen" loads
+    it."""
+    empty = tmp_path / "leer"
+    empty.mkdir()
+    kelmora = start_kelmora(cwd=empty)
     started(kelmora)
     kelmora.type_into("EditMinOe", "von Hand")
     before = page(kelmora)
 
     dialog = open_dialog(kelmora)
-    assert dialog.name() == "Hefstammdateien"
-    dialog.click("OK")
-
-    wait_for(lambda: kelmora.text("EditMinOe") == "0.00", message="the page recalculated")
-    after = page(kelmora)
-    assert {name: after[name] for name in PROFILE} == {name: before[name] for name in PROFILE}
-    assert after["EditAufzuckerMax"] == "-1,160.08"
+    assert dialog.text_fields() == []
+    press("Return")
+    dialog.click("Öffnen", closes=False)
+    dialog.click("Abbrechen")
+    assert page(kelmora) == before
     assert kelmora.no_error_report()
+    assert "Hefstammdateien" not in kelmora.text("StatusBar")
+
+    write(empty, "Hefstammdateien", SAMPLE)
+    dialog = open_dialog(kelmora)
+    wait_for(lambda: dialog.chosen() == ["Hefstammdateien"], message="the preset file chosen")
+    dialog.click("Öffnen")
+    wait_for(lambda: kelmora.text("LabelHefe") == "Testhefe Rot", message="the preset loaded")
 
 
 def test_the_next_use_opens_at_the_last_file(kelmora, tmp_path):
@@ -178,23 +215,21 @@ def test_the_next_use_opens_at_the_last_file(kelmora, tmp_path):
     wait_for(lambda: kelmora.text("LabelHefe") == "Portweinhefe", message="the first load")
     assert kelmora.text("AlkTolMinEdit") == "15"
 
-    # Overwritten by hand, then restored by confirming what the dialog offers: the same
-    # name in the same folder.
+    # Overwritten by hand, then restored by confirming what the dialog offers: the same file,
+    # chosen in its folder.
     kelmora.type_into("AlkTolMinEdit", "3")
     dialog = open_dialog(kelmora)
-    assert dialog.name() == "portweinhefe.yea"
-    dialog.click("OK")
+    wait_for(lambda: dialog.chosen() == ["portweinhefe.yea"], message="the last file chosen")
+    dialog.click("Öffnen")
     wait_for(lambda: kelmora.text("AlkTolMinEdit") == "15", message="the file loaded again")
     assert kelmora.text("EditMinOe") == "118.50"
 
-    # "Cancel" forgets the name but not the folder: a bare name is looked for there. (What
-    # the name entry shows after "Cancel" is not checked here: GTK's entry may complete an
-    # empty name from the folder's only file once the folder is read.)
+    # "Abbrechen" forgets the name but not the folder: a bare name is looked for there.
     kelmora.type_into("AlkTolMinEdit", "3")
-    open_dialog(kelmora).click("Cancel")
+    open_dialog(kelmora).click("Abbrechen")
     dialog = open_dialog(kelmora)
     dialog.type_name("portweinhefe.yea")
-    dialog.click("OK")
+    dialog.confirm()
     wait_for(lambda: kelmora.text("AlkTolMinEdit") == "15", message="the file found in its folder")
 
 
@@ -207,21 +242,94 @@ def test_loading_the_same_file_twice_gives_the_same_page(kelmora, tmp_path):
     kelmora.type_into("EditMinOe", "von Hand")
 
     dialog = open_dialog(kelmora)
-    dialog.click("OK")
+    wait_for(lambda: dialog.chosen() == ["testhefe.yea"], message="the file chosen again")
+    dialog.click("Öffnen")
     wait_for(lambda: kelmora.text("EditMinOe") == first["EditMinOe"], message="the second load")
     assert page(kelmora) == first
     assert first["HefenDescr"] == "Vergaert zuegig und sauber. Geeignet fuer Rotwein."
+
+
+def test_a_name_typed_without_extension_finds_the_profile(kelmora, tmp_path):
+    """Two files begin with the typed name, so the field cannot complete it: the program
+    takes "riesling" as "riesling.yea"."""
+    started(kelmora)
+    write(tmp_path, "riesling.yea", SAMPLE)
+    write(tmp_path, "riesling_spaet.yea", "Spaetlese\n10\n12\n")
+    dialog = open_dialog(kelmora)
+    dialog.type_name("riesling")
+    dialog.confirm()
+    wait_for(lambda: kelmora.text("LabelHefe") == "Testhefe Rot", message="riesling.yea loaded")
+    assert kelmora.text("AlkTolMaxEdit") == "14"
+    assert kelmora.no_error_report()
+
+
+def test_a_typed_name_of_no_file_is_told(kelmora):
+    started(kelmora)
+    dialog = open_dialog(kelmora)
+    dialog.type_name("muskateller")
+    dialog.confirm()
+    wait_for(lambda: "muskateller.yea" in kelmora.text("StatusBar"), message="the failure told")
+    assert kelmora.text("LabelHefe") == "Hefestamm"
+
+
+def test_tab_leaves_the_file_list_for_the_buttons(kelmora, tmp_path):
+    started(kelmora)
+    write(tmp_path, "testhefe.yea", SAMPLE)
+    dialog = open_dialog(kelmora)
+    first = wait_for(dialog.focused, message="the focus in the dialog")
+    assert first.getRole() == pyatspi.ROLE_TABLE
+    visited = []
+    for _ in range(2):
+        press("Tab")
+        wait_for(lambda: dialog.focused() is not None and dialog.focused() != first,
+                 message="the focus to move on")
+        first = dialog.focused()
+        visited.append((first.getRole(), first.name))
+    assert visited == [(pyatspi.ROLE_PUSH_BUTTON, "Abbrechen"), (pyatspi.ROLE_PUSH_BUTTON, "Öffnen")]
+    press("Escape")
+    kelmora.wait_window_gone(OPEN_DIALOG)
+
+
+@pytest.fixture(scope="module")
+def locales(tmp_path_factory):
+    """German and French locales, built for the tests where the system has none."""
+    folder = tmp_path_factory.mktemp("locales")
+    for name in ("de_DE", "fr_FR"):
+        subprocess.run(["localedef", "-i", name, "-f", "UTF-8", str(folder / f"{name}.UTF-8")],
+                       check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        assert (folder / f"{name}.UTF-8").exists(), f"localedef could not build {name}"
+    return str(folder)
+
+
+@pytest.mark.parametrize("language", ["C.UTF-8", "de_DE.UTF-8", "fr_FR.UTF-8"])
+def test_the_buttons_are_german_in_every_locale(start_kelmora, locales, language):
+    kelmora = start_kelmora(env={"LOCPATH": locales, "LANG": language, "LC_ALL": language})
+    started(kelmora)
+    dialog = open_dialog(kelmora)
+    assert dialog.window.name == "Open existing file"
+    assert dialog.buttons()[-2:] == ["Abbrechen", "Öffnen"]
+    dialog.click("Abbrechen")
+
+
+def test_a_screen_readers_click_leaves_the_program_readable(kelmora):
+    """The accessibility action "click" on "Hefestamm laden" returns at once; while the dialog
+    is open, the program's windows can still be read."""
+    started(kelmora)
+    button = kelmora.find("btHefeLaden")
+    action = button.queryAction()
+    assert action.getName(0) == "click"
+    assert action.doAction(0)
+    dialog = Dialog(kelmora)
+    assert dialog.window.name == "Open existing file"
+    assert kelmora.text("MostgewichtEdit") == "50"
+    dialog.click("Abbrechen")
+    assert kelmora.text("LabelHefe") == "Hefestamm"
 
 
 # ---- The sample folder in the dialog's sidebar ---------------------------------------------
 
 SAMPLES_PLACE = "Beispiel-Hefestämme"
 SAMPLE_FILES = sorted(name for name in os.listdir(EXAMPLES) if name.endswith(".yea"))
-
-
-def click_centre(accessible):
-    x, y, width, height = extents(accessible)
-    click_at(x + width // 2, y + height // 2)
 
 
 def shown_files(dialog):
@@ -268,11 +376,8 @@ def test_the_sidebar_offers_the_sample_profiles(start_kelmora, tmp_path, where):
     assert bar[0] == SAMPLES_PLACE
     assert bar[1:1 + len(folders)] == list(reversed(folders))
 
-    sample = wait_for(lambda: dialog._showing(pyatspi.ROLE_TABLE_CELL, "sherryhefe.yea"),
-                      message="the sherry yeast's file")
-    click_centre(sample)
-    wait_for(lambda: dialog.name() == "sherryhefe.yea", message="the file's name in the entry")
-    dialog.click("OK")
+    dialog.choose("sherryhefe.yea")
+    dialog.click("Öffnen")
     wait_for(lambda: kelmora.text("LabelHefe") == "Sherryhefe", message="the sample loaded")
     assert kelmora.text("AlkTolMinEdit") == "15.5"
     assert kelmora.text("AlkTolMaxEdit") == "17"

@@ -178,8 +178,8 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadFails, testing::ValuesIn(kFailures),
                          [](const auto& info) { return std::string(info.param.title); });
 
 // Plays the user's part in the next file dialog: waits until it is open, notes what it
-// shows, then types `entry` into its name entry and presses "OK", or presses "Cancel" when
-// there is no entry to type.
+// shows, then chooses the existing file `entry` in its list and presses "Öffnen", or presses
+// "Abbrechen" when there is no file to choose.
 class DialogScript {
   public:
     explicit DialogScript(std::optional<std::string> entry) : entry_(std::move(entry)) {
@@ -193,14 +193,18 @@ class DialogScript {
     DialogScript& operator=(const DialogScript&) = delete;
 
     bool opened() const { return done_; }
-    std::string title, folder, name;
+    // What the dialog showed when it opened: title, folder, the chosen file, the buttons.
+    std::string title, folder, chosen, accept, cancel;
 
   private:
-    static GtkWidget* openDialog() {
+    // The shown file dialog, or with `shown` false any file dialog: the last resort when
+    // none is ever mapped.
+    static GtkWidget* fileDialog(bool shown) {
         GList* windows = gtk_window_list_toplevels();
         GtkWidget* found = nullptr;
         for (GList* w = windows; w != nullptr; w = w->next)
-            if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
+            if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) &&
+                (!shown || gtk_widget_get_mapped(GTK_WIDGET(w->data))))
                 found = GTK_WIDGET(w->data);
         g_list_free(windows);
         return found;
@@ -212,41 +216,45 @@ class DialogScript {
         return result;
     }
 
-    // Any file dialog, shown or not: the last resort when none is ever mapped.
-    static GtkWidget* anyDialog() {
-        GList* windows = gtk_window_list_toplevels();
-        GtkWidget* found = nullptr;
-        for (GList* w = windows; w != nullptr; w = w->next)
-            if (GTK_IS_FILE_CHOOSER_DIALOG(w->data))
-                found = GTK_WIDGET(w->data);
-        g_list_free(windows);
-        return found;
+    static std::string caption(GtkWidget* dialog, int response) {
+        GtkWidget* button = gtk_dialog_get_widget_for_response(GTK_DIALOG(dialog), response);
+        return button ? gtk_button_get_label(GTK_BUTTON(button)) : "";
+    }
+
+    // Ends a dialog that never shows or never takes the file as "Abbrechen", and leaves
+    // opened() false, so that the test fails instead of hanging.
+    gboolean giveUp() {
+        if (GtkWidget* any = fileDialog(false))
+            gtk_dialog_response(GTK_DIALOG(any), GTK_RESPONSE_CANCEL);
+        gaveUp_ = true;
+        return G_SOURCE_REMOVE;
     }
 
     static gboolean tick(gpointer data) {
         auto* self = static_cast<DialogScript*>(data);
-        GtkWidget* dialog = openDialog();
-        if (dialog == nullptr) {
-            // A dialog that never shows would block the whole run: end it as "Cancel" and
-            // leave opened() false, so that the test fails instead of hanging.
-            GtkWidget* hidden = ++self->waited_ > kPatience ? anyDialog() : nullptr;
-            if (hidden == nullptr)
-                return G_SOURCE_CONTINUE;
-            gtk_dialog_response(GTK_DIALOG(hidden), GTK_RESPONSE_CANCEL);
-            self->gaveUp_ = true;
-            return G_SOURCE_REMOVE;
-        }
+        const bool patient = ++self->waited_ < kPatience;
+        GtkWidget* dialog = fileDialog(true);
+        if (dialog == nullptr)
+            return patient ? G_SOURCE_CONTINUE : self->giveUp();
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
         // The dialog looks its folder up in the background; wait for it, within bounds.
         gchar* folder = gtk_file_chooser_get_current_folder(chooser);
-        if (folder == nullptr && ++self->waited_ < kPatience)
+        if (folder == nullptr && patient)
             return G_SOURCE_CONTINUE;
         g_free(folder);
-        self->title = gtk_window_get_title(GTK_WINDOW(dialog));
-        self->folder = taken(gtk_file_chooser_get_current_folder(chooser));
-        self->name = taken(gtk_file_chooser_get_current_name(chooser));
-        if (self->entry_)
-            gtk_file_chooser_set_current_name(chooser, self->entry_->c_str());
+        if (!self->noted_) {
+            self->noted_ = true;
+            self->title = gtk_window_get_title(GTK_WINDOW(dialog));
+            self->folder = taken(gtk_file_chooser_get_current_folder(chooser));
+            self->chosen = taken(gtk_file_chooser_get_filename(chooser));
+            self->accept = caption(dialog, GTK_RESPONSE_ACCEPT);
+            self->cancel = caption(dialog, GTK_RESPONSE_CANCEL);
+            if (self->entry_)
+                gtk_file_chooser_set_filename(chooser, self->entry_->c_str());
+        }
+        // The file is chosen once the dialog has read its folder.
+        if (self->entry_ && taken(gtk_file_chooser_get_filename(chooser)) != *self->entry_)
+            return patient ? G_SOURCE_CONTINUE : self->giveUp();
         GtkWidget* button = gtk_dialog_get_widget_for_response(
             GTK_DIALOG(dialog), self->entry_ ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
         gtk_button_clicked(GTK_BUTTON(button));
@@ -254,11 +262,12 @@ class DialogScript {
         return G_SOURCE_REMOVE;
     }
 
-    // Ticks of 10 ms to wait for the dialog and for its folder.
+    // Ticks of 10 ms to wait for the dialog, its folder and the chosen file.
     static constexpr int kPatience = 1500;
     std::optional<std::string> entry_;
     guint source_ = 0;
     int waited_ = 0;
+    bool noted_ = false;
     bool done_ = false;
     bool gaveUp_ = false;
 };
@@ -307,6 +316,8 @@ TEST_F(HefeLadenTest, ConfirmedFileIsShownAndThePageRecalculated) {
     DialogScript script(path);
     press(script);
     EXPECT_EQ(script.title, "Open existing file");
+    EXPECT_EQ(script.accept, "_Öffnen");
+    EXPECT_EQ(script.cancel, "_Abbrechen");
     EXPECT_EQ(HauptForm->OpenDialogHefe.FileName, path);
     EXPECT_EQ(shown(), (Profile{"Testhefe", "12", "14", "Gaert bis 14 Vol%."}));
     // 12 and 14 vol% need 94.8 and 110.6 degrees Oechsle.
@@ -335,14 +346,6 @@ TEST_F(HefeLadenTest, AFailedLoadStillCalculatesWithTheFieldsAsTheyWere) {
     EXPECT_EQ(oechsle(), std::make_pair("86.90"s, "102.70"s));
     EXPECT_EQ(HauptForm->Stand.AlkTolMin, 11);
     EXPECT_EQ(HauptForm->Stand.AlkTolMax, 13);
-}
-
-TEST_F(HefeLadenTest, NameWithoutExtensionIsCompletedAndThenNotFound) {
-    DialogScript script((dir_ / "riesling").string());
-    press(script);
-    EXPECT_EQ(HauptForm->OpenDialogHefe.FileName, (dir_ / "riesling.*.yea").string());
-    EXPECT_EQ(shown(), kBefore);
-    EXPECT_EQ(oechsle(), std::make_pair("86.90"s, "102.70"s));
 }
 
 TEST_F(HefeLadenTest, ExistingFileWithoutExtensionIsReadAsItIs) {
@@ -381,7 +384,7 @@ TEST_F(HefeLadenTest, NextUseOpensWhereTheLastFileWasConfirmed) {
         DialogScript script(std::nullopt);
         press(script);
         EXPECT_EQ(script.folder, dir_.string());
-        EXPECT_EQ(script.name, "portwein.yea");
+        EXPECT_EQ(script.chosen, path);
     }
     // "Cancel" forgot the name but not the folder. (The dialog's name entry itself may
     // complete an empty name from the folder's only file, at a moment of GTK's choosing.)
@@ -411,19 +414,26 @@ class FreshDialog : public HefeTest {
     TOpenDialog dialog;
 };
 
-TEST_F(FreshDialog, FirstUseOpensInTheWorkingFolderWithThePresetName) {
+TEST_F(FreshDialog, FirstUseOpensInTheWorkingFolderWithNothingChosen) {
+    ASSERT_FALSE(fs::exists(fs::current_path() / "Hefstammdateien"));
     DialogScript script(std::nullopt);
     EXPECT_FALSE(dialog.Execute(HauptForm->Window()));
     EXPECT_TRUE(script.opened());
     EXPECT_EQ(script.folder, fs::current_path().string());
-    EXPECT_EQ(script.name, "Hefstammdateien");
 }
 
-TEST_F(FreshDialog, ConfirmingThePresetNameCompletesIt) {
-    ASSERT_FALSE(fs::exists(fs::current_path() / "Hefstammdateien"));
-    DialogScript script("Hefstammdateien");
-    EXPECT_TRUE(dialog.Execute(HauptForm->Window()));
-    EXPECT_EQ(dialog.FileName, (fs::current_path() / "Hefstammdateien.*.yea").string());
+// The preset name is chosen where the working folder holds such a file.
+TEST_F(FreshDialog, FirstUseChoosesThePresetNameWhereSuchAFileExists) {
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const std::string path = write(kSample, "Hefstammdateien");
+    DialogScript script(path);
+    const bool confirmed = dialog.Execute(HauptForm->Window());
+    fs::current_path(before);
+    EXPECT_TRUE(script.opened());
+    EXPECT_EQ(script.chosen, path);
+    EXPECT_TRUE(confirmed);
+    EXPECT_EQ(dialog.FileName, path);
 }
 
 // Only a name without extension that names no file is completed.
@@ -446,8 +456,9 @@ TEST_P(CompletesName, OnlyWhenItHasNoExtensionAndDoesNotExist) {
     EXPECT_EQ(dialog.Completed(path), (dir_ / c.completed).string());
 }
 
+// The declared extension ".*.yea" is read as its pattern's extension.
 const Completion kCompletions[] = {
-    {"NewNameWithoutExtension", "riesling", false, "riesling.*.yea"},
+    {"NewNameWithoutExtension", "riesling", false, "riesling.yea"},
     {"ExistingNameWithoutExtension", "riesling", true, "riesling"},
     {"NewNameWithExtension", "riesling.yea", false, "riesling.yea"},
     {"NewNameWithOtherExtension", "riesling.txt", false, "riesling.txt"},
@@ -455,5 +466,19 @@ const Completion kCompletions[] = {
 
 INSTANTIATE_TEST_SUITE_P(Names, CompletesName, testing::ValuesIn(kCompletions),
                          [](const auto& info) { return std::string(info.param.title); });
+
+} // namespace
+
+namespace {
+
+// The declared default extension stands for the extension of its pattern.
+TEST(DefaultExtension, IsReadAsItsPatternsExtension) {
+    for (const auto& [declared, extension] :
+         {std::pair{".*.yea", ".yea"}, {".yea", ".yea"}, {"yea", ".yea"}, {"", ""}}) {
+        TOpenDialog dialog;
+        dialog.DefaultExt = declared;
+        EXPECT_EQ(dialog.Extension(), extension) << declared;
+    }
+}
 
 } // namespace
