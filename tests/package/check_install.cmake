@@ -17,7 +17,8 @@ foreach(path
         share/man/de/man1/kelmora.1.gz
         share/doc/kelmora/copyright
         share/doc/kelmora/changelog.gz
-        share/doc/kelmora/anleitung.md)
+        share/doc/kelmora/anleitung.md
+        share/doc/kelmora/anleitung.html)
     if(NOT EXISTS ${prefix}/${path})
         message(FATAL_ERROR "missing after install: ${path}")
     endif()
@@ -40,6 +41,20 @@ foreach(picture ${pictures})
     endif()
     if(NOT EXISTS ${doc}/${link})
         message(FATAL_ERROR "the installed guide shows ${link}, which is not installed")
+    endif()
+endforeach()
+# The guide as a web page (F1 opens it) shows the same pictures, also installed beside it.
+file(READ ${doc}/anleitung.html page)
+string(REGEX MATCHALL "<img src=\"[^\"]+\"" page_pictures "${page}")
+list(LENGTH pictures markdown_count)
+list(LENGTH page_pictures page_count)
+if(NOT page_count EQUAL markdown_count)
+    message(FATAL_ERROR "the guide's web page shows ${page_count} pictures, its source ${markdown_count}")
+endif()
+foreach(picture ${page_pictures})
+    string(REGEX REPLACE "^<img src=\"([^\"]+)\"$" "\\1" link "${picture}")
+    if(IS_ABSOLUTE ${link} OR link MATCHES "^[a-z]+:" OR NOT EXISTS ${doc}/${link})
+        message(FATAL_ERROR "the guide's web page shows ${link}, which is not installed beside it")
     endif()
 endforeach()
 # The file dialog's shortcut: a link under its German name to the samples beside it.
