@@ -185,6 +185,11 @@ class DialogScript {
     explicit DialogScript(std::optional<std::string> entry) : entry_(std::move(entry)) {
         source_ = g_timeout_add(10, &DialogScript::tick, this);
     }
+    // Waits until the dialog has chosen a file of its own, notes it and presses "Öffnen".
+    struct TakeOffered {};
+    explicit DialogScript(TakeOffered) : takeOffered_(true) {
+        source_ = g_timeout_add(10, &DialogScript::tick, this);
+    }
     ~DialogScript() {
         if (!done_ && !gaveUp_)
             g_source_remove(source_);
@@ -242,6 +247,9 @@ class DialogScript {
         if (folder == nullptr && patient)
             return G_SOURCE_CONTINUE;
         g_free(folder);
+        // The dialog chooses its file once it has read its folder.
+        if (self->takeOffered_ && taken(gtk_file_chooser_get_filename(chooser)).empty())
+            return patient ? G_SOURCE_CONTINUE : self->giveUp();
         if (!self->noted_) {
             self->noted_ = true;
             self->title = gtk_window_get_title(GTK_WINDOW(dialog));
@@ -255,8 +263,9 @@ class DialogScript {
         // The file is chosen once the dialog has read its folder.
         if (self->entry_ && taken(gtk_file_chooser_get_filename(chooser)) != *self->entry_)
             return patient ? G_SOURCE_CONTINUE : self->giveUp();
+        const bool accept = self->entry_ || self->takeOffered_;
         GtkWidget* button = gtk_dialog_get_widget_for_response(
-            GTK_DIALOG(dialog), self->entry_ ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+            GTK_DIALOG(dialog), accept ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
         gtk_button_clicked(GTK_BUTTON(button));
         self->done_ = true;
         return G_SOURCE_REMOVE;
@@ -265,6 +274,7 @@ class DialogScript {
     // Ticks of 10 ms to wait for the dialog, its folder and the chosen file.
     static constexpr int kPatience = 1500;
     std::optional<std::string> entry_;
+    bool takeOffered_ = false;
     guint source_ = 0;
     int waited_ = 0;
     bool noted_ = false;
@@ -376,18 +386,23 @@ TEST_F(HefeLadenTest, LoadingTheSameFileTwiceGivesTheSamePage) {
 
 TEST_F(HefeLadenTest, NextUseOpensWhereTheLastFileWasConfirmed) {
     const std::string path = write(kSample, "portwein.yea");
+    // Listed first: the file the list would choose by itself.
+    write(kSample, "a_erste.yea");
     {
         DialogScript script(path);
         press(script);
     }
     {
-        DialogScript script(std::nullopt);
+        DialogScript script(DialogScript::TakeOffered{});
         press(script);
         EXPECT_EQ(script.folder, dir_.string());
         EXPECT_EQ(script.chosen, path);
     }
-    // "Cancel" forgot the name but not the folder. (The dialog's name entry itself may
-    // complete an empty name from the folder's only file, at a moment of GTK's choosing.)
+    {
+        DialogScript script(std::nullopt);
+        press(script);
+    }
+    // "Abbrechen" forgot the name but not the folder.
     EXPECT_EQ(HauptForm->OpenDialogHefe.FileName, "");
     DialogScript script(std::nullopt);
     press(script);
@@ -427,7 +442,8 @@ TEST_F(FreshDialog, FirstUseChoosesThePresetNameWhereSuchAFileExists) {
     const fs::path before = fs::current_path();
     fs::current_path(dir_);
     const std::string path = write(kSample, "Hefstammdateien");
-    DialogScript script(path);
+    write(kSample, "a_erste.yea");
+    DialogScript script(DialogScript::TakeOffered{});
     const bool confirmed = dialog.Execute(HauptForm->Window());
     fs::current_path(before);
     EXPECT_TRUE(script.opened());
