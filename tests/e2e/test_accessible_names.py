@@ -5,10 +5,20 @@ from kelmora_driver import RESULT_FIELDS
 from test_enrichment import started
 
 MIN, MAX = ", minimale Toleranz", ", maximale Toleranz"
-ROWS = ["erf. Oechsle", "Zucker g/l erforderlich", "Zucker g/l im Most", "Differenz",
-        "Zucker zugeben g", "Zucker gr", "Cyclamat gr", "Aspartam gr", "Saccharin gr"]
-# RESULT_FIELDS runs row by row, minimum before maximum.
-FIRST_PAGE = dict(zip(RESULT_FIELDS, [row + column for row in ROWS for column in (MIN, MAX)]))
+# Row by row: the minimum column's field, the maximum column's field, the row.
+ROWS = [
+    ("EditMinOe", "EditMaxOe", "erf. Oechsle"),
+    ("EditZuckermingl", "EditZuckermaxgl", "Zucker g/l erforderlich"),
+    ("EditTatZuckerglMin", "EditTatZuckerglMax", "Zucker g/l im Most"),
+    ("Editzuckermindiff", "Editzuckermaxdiff", "Differenz"),
+    ("EditAufzuckerMin", "EditAufzuckerMax", "Zucker zugeben g"),
+    ("EditRestsuesseMengeMin", "EditRestsuesseMengeMax", "Zucker gr"),
+    ("EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax", "Cyclamat gr"),
+    ("EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax", "Aspartam gr"),
+    ("EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax", "Saccharin gr"),
+]
+FIRST_PAGE = {field: row + column for low, high, row in ROWS
+              for field, column in ((low, MIN), (high, MAX))}
 
 ACID_PAGE = {
     "EditSauereDifferenz": "Differenz g/l",
@@ -21,6 +31,7 @@ ACID_PAGE = {
 
 
 def test_every_result_field_is_named_by_row_and_column(kelmora):
+    assert set(FIRST_PAGE) == set(RESULT_FIELDS)
     started(kelmora)
     named = {field: kelmora.find(field).name for field in FIRST_PAGE}
     assert named == FIRST_PAGE
