@@ -249,7 +249,19 @@ class ErrorReport:
         """The title in the report's title bar (the accessible name is the toolkit's
         "Error")."""
         wait_for(self.is_focused_window, message="the error report to have the focus")
-        return xdotool("getactivewindow", "getwindowname").strip()
+        # The toolkit may call the report active a moment before the window manager has
+        # moved the focus away from the main window.
+        # xdotool matches names regardless of case: "Kelmora" finds the report "kelmora" too.
+        title = self.program.window(MAIN_WINDOW).name
+        main = {window for window in self.program.x_windows(title)
+                if xdotool("getwindowname", str(window)).strip() == title}
+
+        def report_window():
+            window = active_window()
+            return window if window is not None and window not in main else None
+
+        window = wait_for(report_window, message="the error report to be the active X window")
+        return xdotool("getwindowname", str(window)).strip()
 
     def extents(self):
         return extents(self.accessible)
