@@ -2,6 +2,7 @@
 
 #include "platform/break_chances.h"
 #include "platform/pictures.h"
+#include "platform/text_scale.h"
 
 #include <gtk/gtk-a11y.h>
 
@@ -120,11 +121,11 @@ void buildPagesForAssistiveTechnology(void (*buildPartOf)(GtkWidget* container))
 // ---- GtkImage: GtkBuildableIface::set_buildable_property ------------------------------------
 // Replaces how GtkBuilder sets a GtkImage's properties: a "resource" naming a PNG picture is
 // decoded by the PNG loader straight to the width and height the layout declares for the
-// image (a layout sets them before the picture), instead of GTK loading it at its own size by
-// guessing the format and TImage stretching it again. Every other property, and a picture
-// that cannot be decoded, goes to GTK's own function. Checked on GTK 3.24.38. Guarded by the
-// form test ClassPatches.APictureOfALayoutIsDecodedAtTheSizeOfItsBox; that the pictures look
-// as before, by FirstUse.PicturesAreDecodedOnceAtTheSizeOfTheirBox.
+// image (a layout sets them before the picture), at the desktop's text scale, instead of GTK
+// loading it at its own size by guessing the format and TImage stretching it again. Every other
+// property, and a picture that cannot be decoded, goes to GTK's own function. Checked on
+// GTK 3.24.38. Guarded by the form test ClassPatches.APictureOfALayoutIsDecodedAtTheSizeOfItsBox;
+// that the pictures look as before, by FirstUse.PicturesAreDecodedOnceAtTheSizeOfTheirBox.
 
 namespace {
 
@@ -136,7 +137,9 @@ void setPictureAtDeclaredSize(GtkBuildable* buildable, GtkBuilder* builder, cons
         G_VALUE_HOLDS_STRING(value) && g_str_has_suffix(g_value_get_string(value), ".png")) {
         int width = -1, height = -1;
         gtk_widget_get_size_request(GTK_WIDGET(buildable), &width, &height);
-        if (GdkPixbuf* picture = decodePicture(g_value_get_string(value), width, height)) {
+        // Box and picture grow with the desktop's text scale (the box once the layout is built).
+        if (GdkPixbuf* picture = decodePicture(g_value_get_string(value), scaled(width),
+                                               scaled(height), textScale())) {
             gtk_image_set_from_pixbuf(GTK_IMAGE(buildable), picture);
             g_object_unref(picture);
             return;

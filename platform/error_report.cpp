@@ -2,13 +2,16 @@
 
 #include "platform/break_chances.h"
 #include "platform/text_encoding.h"
+#include "platform/text_scale.h"
 
 namespace kelmora {
 
 namespace {
 
-// A long message scrolls inside the report instead of making it taller than the screen.
+// A long message scrolls inside the report instead of making it taller than the screen (at 96
+// dpi; the report grows with the desktop's text scale like the windows).
 constexpr int kLongestMessageHeight = 320;
+constexpr int kSymbolSize = 48;
 
 // The message label wraps anywhere and sits in a scrolled area of bounded height, so that
 // the report keeps a sensible size and both buttons on the screen whatever the message.
@@ -31,7 +34,7 @@ void boundMessage(GtkMessageDialog* dialog, const std::string& text) {
     gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scrolled), TRUE);
     gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
     gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scrolled),
-                                               kLongestMessageHeight);
+                                               scaled(kLongestMessageHeight));
     gtk_container_add(GTK_CONTAINER(scrolled), label);
     g_object_unref(label);
     gtk_box_pack_start(GTK_BOX(area), scrolled, TRUE, TRUE, 0);
@@ -55,6 +58,8 @@ ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
     // GTK 3 draws no symbol in a message dialog of its own accord; the report shows one.
     GtkWidget* symbol = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
+    if (textScale() != 1.0)
+        gtk_image_set_pixel_size(GTK_IMAGE(symbol), scaled(kSymbolSize));
     gtk_widget_show(symbol);
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     gtk_message_dialog_set_image(GTK_MESSAGE_DIALOG(dialog), symbol);

@@ -3,7 +3,10 @@
 #include "platform/application.h"
 #include "platform/class_patches.h"
 #include "platform/dispatch.h"
+#include "platform/layered_area.h"
 #include "platform/lazy_part.h"
+#include "platform/text_scale.h"
+#include "platform/window_fit.h"
 
 namespace kelmora {
 
@@ -21,9 +24,11 @@ std::string TForm::resourcePath() const {
     return "/kelmora/forms/" + className_ + ".ui";
 }
 
-// Builds only the object of this id with what it contains, into the form's builder.
+// Builds only the object of this id with what it contains, into the form's builder, at the
+// desktop's text scale.
 GObject* TForm::load(const std::string& id) {
     decodePicturesAtDeclaredSize();
+    g_type_ensure(layeredAreaType());
     if (builder_ == nullptr)
         builder_ = gtk_builder_new();
     gchar* ids[] = {const_cast<gchar*>(id.c_str()), nullptr};
@@ -36,6 +41,7 @@ GObject* TForm::load(const std::string& id) {
     GObject* object = gtk_builder_get_object(builder_, id.c_str());
     if (object == nullptr)
         throw LayoutError("layout " + resourcePath() + " declares no '" + id + "'");
+    scaleLayout(object);
     return object;
 }
 
@@ -50,6 +56,10 @@ bool TForm::Visible() const {
 }
 
 void TForm::SetVisible(bool visible) {
+    if (visible && !placed_) {
+        placeWindow(Window(), left_, top_);
+        placed_ = true;
+    }
     if (visible)
         gtk_widget_show(GTK_WIDGET(Window()));
     else if (window_ != nullptr)
@@ -84,7 +94,8 @@ void TForm::BuildOnFirstUse(std::initializer_list<Member> members,
 void TForm::BuildPageOnFirstUse(TPage& page, const std::string& widgets,
                                 std::initializer_list<Member> members) {
     GtkWidget* pageWidget = page.Handle();
-    if (!GTK_IS_FIXED(pageWidget) || !GTK_IS_NOTEBOOK(gtk_widget_get_parent(pageWidget)))
+    if (!GTK_IS_FIXED(pageWidget) ||
+        gtk_widget_get_ancestor(pageWidget, GTK_TYPE_NOTEBOOK) == nullptr)
         throw LayoutError("layout " + resourcePath() + ": '" + page.Name() +
                           "' is no page of fixed places in a notebook");
     auto part = std::make_unique<LazyPart>(
@@ -105,9 +116,11 @@ void TForm::buildWindow(const std::vector<Member>& members, int left, int top) {
     window_ = GTK_WINDOW(window);
     bindMembers(members);
     connectHandlers();
-    labelEverything(GTK_WIDGET(window_));
+    finishWidgets(GTK_WIDGET(window_));
     connectKeys(window_, this);
-    gtk_window_move(window_, left, top);
+    // Placed when first shown, when its size is known.
+    left_ = left;
+    top_ = top;
     // The close box: the main window ends the program, any other window only hides.
     g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) {
                          return closeBoxPressed(static_cast<TForm*>(self));
@@ -135,7 +148,7 @@ void TForm::buildPage(TPage& page, const std::string& widgets, const std::vector
     }
     g_list_free(children);
     gtk_widget_destroy(GTK_WIDGET(holder));
-    labelEverything(page.Handle());
+    finishWidgets(page.Handle());
     // A page that is laid out already gives its new widgets their places now, before it is
     // shown.
     GtkAllocation allocation;
@@ -230,9 +243,23 @@ static void followDeclaredTabOrder(GtkContainer* container) {
     g_list_free(children);
 }
 
+// A container that scrolls keeps the widget with the keyboard focus in view.
+static void scrollToFocus(GtkScrolledWindow* scrolled) {
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(scrolled));
+    if (GTK_IS_VIEWPORT(content))
+        content = gtk_bin_get_child(GTK_BIN(content));
+    if (!GTK_IS_FIXED(content) && !GTK_IS_LAYOUT(content))
+        return;
+    gtk_container_set_focus_hadjustment(GTK_CONTAINER(content),
+                                        gtk_scrolled_window_get_hadjustment(scrolled));
+    gtk_container_set_focus_vadjustment(GTK_CONTAINER(content),
+                                        gtk_scrolled_window_get_vadjustment(scrolled));
+}
+
 // Every widget under root that carries an id gets it as its accessibility id, so that screen
-// readers and the end-to-end tests find it by its declared name.
-void TForm::labelEverything(GtkWidget* root) {
+// readers and the end-to-end tests find it by its declared name; containers of fixed places
+// get their tab order, and those that scroll follow the focus.
+void TForm::finishWidgets(GtkWidget* root) {
     GSList* objects = gtk_builder_get_objects(builder_);
     for (GSList* item = objects; item != nullptr; item = item->next) {
         if (!GTK_IS_WIDGET(item->data) ||
@@ -243,6 +270,8 @@ void TForm::labelEverything(GtkWidget* root) {
             atk_object_set_accessible_id(gtk_widget_get_accessible(GTK_WIDGET(item->data)), id);
         if (GTK_IS_FIXED(item->data) || GTK_IS_LAYOUT(item->data))
             followDeclaredTabOrder(GTK_CONTAINER(item->data));
+        if (GTK_IS_SCROLLED_WINDOW(item->data))
+            scrollToFocus(GTK_SCROLLED_WINDOW(item->data));
     }
     g_slist_free(objects);
 }

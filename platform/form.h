@@ -81,11 +81,15 @@ class TForm : public TObject {
     void bindMembers(const std::vector<Member>& members);
     void bindLater(const std::vector<Member>& members, LazyPart* part);
     void connectHandlers();
-    void labelEverything(GtkWidget* root);
+    void finishWidgets(GtkWidget* root);
 
     std::string className_;
     GtkBuilder* builder_ = nullptr;
     GtkWindow* window_ = nullptr;
+    // The declared place, at 96 dpi; the window is placed when first shown.
+    int left_ = 0;
+    int top_ = 0;
+    bool placed_ = false;
     std::vector<Handler> handlers_;
     std::vector<std::unique_ptr<HandlerSlot>> slots_;
     std::map<std::string, TControl*> controls_;

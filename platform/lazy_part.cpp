@@ -32,10 +32,10 @@ template <class Work> auto stopOnLayoutError(Work work) {
     }
 }
 
-void pageSelected(GtkNotebook*, GtkWidget* page, guint, gpointer data) {
-    if (auto* part = static_cast<LazyPart*>(g_object_get_data(G_OBJECT(page), kPartOfPage)))
-        if (part == data)
-            part->Realize();
+void pageSelected(GtkNotebook*, GtkWidget* child, guint, gpointer data) {
+    auto* part = static_cast<LazyPart*>(data);
+    if (part->FillsNotebookChild(child))
+        part->Realize();
 }
 
 } // namespace
@@ -47,7 +47,7 @@ LazyPart::LazyPart(std::function<void()> build,
 LazyPart::~LazyPart() {
     if (page_ != nullptr && !built_) {
         g_object_set_data(G_OBJECT(page_), kPartOfPage, nullptr);
-        g_signal_handler_disconnect(gtk_widget_get_parent(page_), switchHandler_);
+        g_signal_handler_disconnect(notebook_, switchHandler_);
     }
 }
 
@@ -57,7 +57,7 @@ void LazyPart::Realize() {
     built_ = true;
     if (page_ != nullptr) {
         g_object_set_data(G_OBJECT(page_), kPartOfPage, nullptr);
-        g_signal_handler_disconnect(gtk_widget_get_parent(page_), switchHandler_);
+        g_signal_handler_disconnect(notebook_, switchHandler_);
     }
     stopOnLayoutError(build_);
 }
@@ -72,10 +72,15 @@ std::string LazyPart::DeclaredCaption(const std::string& name) {
 
 void LazyPart::FillsPage(GtkWidget* page) {
     page_ = page;
+    notebook_ = gtk_widget_get_ancestor(page, GTK_TYPE_NOTEBOOK);
     g_object_set_data(G_OBJECT(page), kPartOfPage, this);
-    switchHandler_ = g_signal_connect(gtk_widget_get_parent(page), "switch-page",
-                                      G_CALLBACK(pageSelected), this);
+    switchHandler_ = g_signal_connect(notebook_, "switch-page", G_CALLBACK(pageSelected), this);
     buildPagesForAssistiveTechnology(realizePartOf);
+}
+
+// The notebook's child is the page itself or what scrolls it.
+bool LazyPart::FillsNotebookChild(GtkWidget* child) const {
+    return child == page_ || gtk_widget_is_ancestor(page_, child);
 }
 
 } // namespace kelmora

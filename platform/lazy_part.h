@@ -23,16 +23,20 @@ class LazyPart : public TLazyPart {
     std::string DeclaredCaption(const std::string& name) override;
     bool Built() const { return built_; }
 
-    // The part fills `page`, a page of a notebook: it is also built when the page is first
-    // selected, and when assistive technology first asks what is on the page, so that a
-    // screen reader finds the page's widgets as if they had always been there.
+    // The part fills `page`, a page of a notebook (or what scrolls in one): it is also built
+    // when the page is first selected, and when assistive technology first asks what is on
+    // the page, so that a screen reader finds the page's widgets as if they had always been
+    // there.
     void FillsPage(GtkWidget* page);
+    // Whether this child of the notebook holds the page the part fills.
+    bool FillsNotebookChild(GtkWidget* child) const;
 
   private:
     std::function<void()> build_;
     std::function<std::string(const std::string&)> declaredCaption_;
     std::map<std::string, std::string> captions_;
     GtkWidget* page_ = nullptr;
+    GtkWidget* notebook_ = nullptr;
     gulong switchHandler_ = 0;
     bool built_ = false;
 };

@@ -6,8 +6,8 @@
 
 namespace kelmora {
 
-// A PNG picture of the resource bundle at the given size, or at its own where none is given;
-// null if there is none.
-GdkPixbuf* decodePicture(const char* path, int width = -1, int height = -1);
+// A PNG picture of the resource bundle at the given size, or at its own times `scale` where
+// none is given; null if there is none.
+GdkPixbuf* decodePicture(const char* path, int width = -1, int height = -1, double scale = 1.0);
 
 } // namespace kelmora

@@ -1,5 +1,7 @@
 #include "platform/theme.h"
 
+#include "platform/text_scale.h"
+
 #include <gtk/gtk.h>
 
 namespace kelmora {
@@ -7,7 +9,9 @@ namespace kelmora {
 namespace {
 
 // The default theme pads widgets for larger boxes than the windows declare (an entry would
-// ask for 34 px where the layout gives 23); these rules let every declared size hold.
+// ask for 34 px where the layout gives 23); these rules let every declared size hold. The
+// font size is in points and so grows with the desktop's text scale; the lengths in pixels
+// grow with it.
 constexpr const char* kCss = R"css(
 * { font-family: "DejaVu Sans Condensed", "DejaVu Sans"; font-size: 9pt; }
 entry { min-height: 0; padding: 0 3px; }
@@ -28,7 +32,8 @@ frame.bevel > border { border-style: solid; border-width: 1px;
 
 void installTheme() {
     GtkCssProvider* provider = gtk_css_provider_new();
-    gtk_css_provider_load_from_data(provider, kCss, -1, nullptr);
+    const std::string css = scaledStyle(kCss);
+    gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
                                               GTK_STYLE_PROVIDER(provider),
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);

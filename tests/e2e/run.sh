@@ -2,6 +2,8 @@
 # Runs the end-to-end tests against the program named by KELMORA_BIN, in a desktop of their
 # own: a private X server (Xvfb) with the openbox window manager, inside a private D-Bus
 # session that carries the accessibility bus. Arguments go to pytest.
+# KELMORA_E2E_SCREEN sets the screen (default 1280x1024x24), KELMORA_E2E_WM the window manager:
+# openbox (the default) or fluxbox, which opens windows where the program asks.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 
@@ -50,7 +52,8 @@ for attempt in $(seq 20); do
     export DISPLAY=":$number"
     # -noreset: the server would reset whenever its last client leaves, refusing new ones
     # for a moment.
-    Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$work/xvfb.log" &
+    Xvfb "$DISPLAY" -screen 0 "${KELMORA_E2E_SCREEN:-1280x1024x24}" -nolisten tcp -noreset \
+        2>"$work/xvfb.log" &
     xvfb=$!
     deadline=$((SECONDS + 30))
     until server_up "$xvfb" 2>/dev/null || ! kill -0 "$xvfb" 2>/dev/null || ((SECONDS >= deadline)); do
@@ -75,9 +78,26 @@ pids+=($!)
 wait_until 30 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress
 
-openbox --config-file /etc/xdg/openbox/rc.xml --sm-disable >"$work/openbox.log" 2>&1 &
+case "${KELMORA_E2E_WM:-openbox}" in
+openbox)
+    openbox --config-file /etc/xdg/openbox/rc.xml --sm-disable >"$work/wm.log" 2>&1 &
+    ;;
+fluxbox)
+    # With its default settings, kept in a home of its own.
+    mkdir -p "$work/home"
+    HOME="$work/home" fluxbox >"$work/wm.log" 2>&1 &
+    ;;
+*)
+    echo "run.sh: unknown window manager $KELMORA_E2E_WM" >&2
+    exit 1
+    ;;
+esac
 pids+=($!)
-wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Ready once it has said where windows may go.
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+        xprop -root _NET_WORKAREA | grep -q '='
+}
 wait_until 30 wm_ready
 
 # GTK programs talk to the accessibility bus unless told not to.

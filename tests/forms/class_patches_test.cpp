@@ -2,6 +2,7 @@
 // that a new GTK no longer calls fails here. (The accessible children of a page built at first
 // use are checked in first_use_test.cpp, in a process of their own.)
 #include "form_support.h"
+#include "platform/text_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +52,9 @@ TEST(ClassPatches, APictureOfALayoutIsDecodedAtTheSizeOfItsBox) {
     GdkPixbuf* picture =
         gtk_image_get_pixbuf(GTK_IMAGE(gtk_builder_get_object(builder, "picture")));
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(picture), 20);
-    EXPECT_EQ(gdk_pixbuf_get_height(picture), 10);
+    // (at the desktop's text scale, like the box of a window's layout)
+    EXPECT_EQ(gdk_pixbuf_get_width(picture), scaled(20));
+    EXPECT_EQ(gdk_pixbuf_get_height(picture), scaled(10));
     g_object_unref(builder);
 }
 

@@ -32,6 +32,15 @@ bool hasDisplay() {
     std::exit(1);
 }
 
+// Without a window manager the window under the mouse pointer takes the keyboard focus, and
+// with it becomes active, as the tests do not expect: the pointer, in the middle of the screen
+// at start, goes to its corner.
+void awayFromTheWindows() {
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    if (GdkDevice* pointer = gdk_seat_get_pointer(seat))
+        gdk_device_warp(pointer, gdk_screen_get_default(), 0, 0);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -40,5 +49,6 @@ int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     static TApplication application;
     startUp(application, &argc, &argv);
+    awayFromTheWindows();
     return RUN_ALL_TESTS();
 }

@@ -5,6 +5,7 @@
 // halt and the shipped examples are tested without a display in the unit tests.
 #include "form_support.h"
 #include "forms/main/Hefe.h"
+#include "platform/text_scale.h"
 #include "tests/temp_folder.h"
 #include "tests/yeast_sample.h"
 
@@ -141,8 +142,8 @@ TEST_F(HefeTest, ALongWordStaysInTheDescriptionsBox) {
     for (int round = 0; round < 5; ++round)
         settle();
     GtkWidget* box = gtk_widget_get_parent(HauptForm->HefenDescr.Handle());
-    EXPECT_EQ(gtk_widget_get_allocated_width(box), 448);
-    EXPECT_EQ(gtk_widget_get_allocated_height(box), 66);
+    EXPECT_EQ(gtk_widget_get_allocated_width(box), scaled(448));
+    EXPECT_EQ(gtk_widget_get_allocated_height(box), scaled(66));
     EXPECT_EQ(withoutBreakChances(HauptForm->HefenDescr.Text()), std::string(200000, 'x') + "äü");
     EXPECT_EQ(HauptForm->Stand.Hefe_Descr, word);
 }

@@ -1,6 +1,8 @@
 // Every declared widget exists with its kind, text, place and size as GTK actually laid it
 // out: a theme that silently enlarges a widget breaks the layout, and this is where it shows.
+// Places and sizes are declared at 96 dpi and grow with the desktop's text scale.
 #include "form_support.h"
+#include "platform/text_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -203,10 +205,10 @@ void expectAsDeclared(GtkWidget* area, const Declared& declared) {
     GtkWidget* box = placedWidget(widget);
     int x = -1, y = -1;
     ASSERT_TRUE(gtk_widget_translate_coordinates(box, area, 0, 0, &x, &y));
-    EXPECT_EQ(x, declared.left);
-    EXPECT_EQ(y, declared.top);
-    EXPECT_EQ(gtk_widget_get_allocated_width(box), declared.width);
-    EXPECT_EQ(gtk_widget_get_allocated_height(box), declared.height);
+    EXPECT_EQ(x, scaled(declared.left));
+    EXPECT_EQ(y, scaled(declared.top));
+    EXPECT_EQ(gtk_widget_get_allocated_width(box), scaled(declared.width));
+    EXPECT_EQ(gtk_widget_get_allocated_height(box), scaled(declared.height));
     EXPECT_TRUE(gtk_widget_get_visible(box));
     const char* accessibleId = atk_object_get_accessible_id(gtk_widget_get_accessible(widget));
     EXPECT_STREQ(accessibleId, declared.name);
@@ -227,34 +229,55 @@ TEST(MainWindowLayout, AcidPageWidgetsStandAsDeclared) {
     showPage(0);
 }
 
+// Where the fonts decide (the height of the tab captions, the notebook's borders rounded), a
+// larger text scale may give a pixel or a few more or less than the declared size scaled.
+void expectAboutScaled(int actual, int declared) {
+    if (textScale() == 1.0)
+        EXPECT_EQ(actual, declared);
+    else
+        EXPECT_NEAR(actual, scaled(declared), 2 * textScale());
+}
+
 TEST(MainWindowLayout, WindowFrameAsDeclared) {
     showPage(0);
     EXPECT_EQ(HauptForm->Caption(), "Kelmora");
-    expectOuterSize(HauptForm->Window(), 466, 676);
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(HauptForm->Window()));
+    if (textScale() == 1.0) {
+        expectOuterSize(HauptForm->Window(), 466, 676);
+    } else {
+        expectAboutScaled(gtk_widget_get_allocated_width(content), 466);
+        EXPECT_EQ(gtk_widget_get_allocated_height(content), scaled(676));
+    }
 
     GtkWidget* notebook = HauptForm->Notebook1.Handle();
     GtkWidget* status = HauptForm->StatusBar.Handle();
+    const int width = gtk_widget_get_allocated_width(content);
     int x = -1, y = -1;
     ASSERT_TRUE(gtk_widget_translate_coordinates(status, notebook, 0, 0, &x, &y));
-    EXPECT_EQ(y, 632);
-    EXPECT_EQ(gtk_widget_get_allocated_height(status), 20);
-    EXPECT_EQ(gtk_widget_get_allocated_width(status), 466);
-    EXPECT_EQ(gtk_widget_get_allocated_width(notebook), 466);
-    EXPECT_EQ(gtk_widget_get_allocated_height(notebook), 632);
+    EXPECT_EQ(y, scaled(632));
+    EXPECT_EQ(gtk_widget_get_allocated_height(status), scaled(20));
+    EXPECT_EQ(gtk_widget_get_allocated_width(status), width);
+    EXPECT_EQ(gtk_widget_get_allocated_width(notebook), width);
+    EXPECT_EQ(gtk_widget_get_allocated_height(notebook), scaled(632));
 
     ASSERT_TRUE(
         gtk_widget_translate_coordinates(HauptForm->Page1.Handle(), notebook, 0, 0, &x, &y));
-    EXPECT_EQ(x, 2);
-    EXPECT_EQ(y, 28);
-    EXPECT_EQ(gtk_widget_get_allocated_width(HauptForm->Page1.Handle()), 462);
-    EXPECT_EQ(gtk_widget_get_allocated_height(HauptForm->Page1.Handle()), 602);
+    EXPECT_EQ(x, scaled(2));
+    expectAboutScaled(y, 28);
+    expectAboutScaled(gtk_widget_get_allocated_width(HauptForm->Page1.Handle()), 462);
+    expectAboutScaled(gtk_widget_get_allocated_height(HauptForm->Page1.Handle()), 602);
+}
+
+// The notebook's child is what scrolls the page.
+GtkWidget* notebookChild(TPage& page) {
+    return gtk_widget_get_ancestor(page.Handle(), GTK_TYPE_SCROLLED_WINDOW);
 }
 
 TEST(MainWindowLayout, TabTextsShownLiterally) {
     GtkNotebook* notebook = GTK_NOTEBOOK(HauptForm->Notebook1.Handle());
-    EXPECT_STREQ(gtk_notebook_get_tab_label_text(notebook, HauptForm->Page1.Handle()),
+    EXPECT_STREQ(gtk_notebook_get_tab_label_text(notebook, notebookChild(HauptForm->Page1)),
                  "Hefestamm & Anreicherung");
-    EXPECT_STREQ(gtk_notebook_get_tab_label_text(notebook, HauptForm->Page2.Handle()),
+    EXPECT_STREQ(gtk_notebook_get_tab_label_text(notebook, notebookChild(HauptForm->Page2)),
                  "Säuregehalt");
 }
 
@@ -268,7 +291,7 @@ TEST(MainWindowLayout, LabelsBeneathTheNotebookAreCovered) {
         // Inside the notebook's area, which is drawn over them.
         EXPECT_GE(x, 0);
         EXPECT_GE(y, 0);
-        EXPECT_LT(y + gtk_widget_get_allocated_height(widget), 632);
+        EXPECT_LT(y + gtk_widget_get_allocated_height(widget), scaled(632));
     }
     EXPECT_EQ(HauptForm->LabelAlkTolMin1.Caption(), "min. Alk. Toleranz Vol% ");
     EXPECT_EQ(HauptForm->Label1.Caption(), "Label1");
@@ -296,7 +319,7 @@ TEST(AboutWindowLayout, WidgetsStandAsDeclared) {
     GtkWidget* client = gtk_bin_get_child(GTK_BIN(AboutBox->Window()));
     for (const Declared& declared : kAbout)
         expectAsDeclared(client, declared);
-    expectOuterSize(AboutBox->Window(), 341, 409);
+    expectOuterSize(AboutBox->Window(), scaled(341), scaled(409));
     AboutBox->Hide();
     settle();
 }

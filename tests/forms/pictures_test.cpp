@@ -1,7 +1,9 @@
 // The three pictures as GTK draws them, at the screen's scale factor (GDK_SCALE=2 on a
 // high-resolution screen): each pixel of the picture becomes a scale × scale block, blurred
-// at most as much as cairo's bilinear scaling of the bitmap blurs it.
+// at most as much as cairo's bilinear scaling of the bitmap blurs it. The pictures themselves
+// come at the desktop's text scale, like their boxes.
 #include "form_support.h"
+#include "platform/text_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -135,8 +137,8 @@ TEST_P(Pictures, DrawnAtTheScreenScaleNoBlurrierThanBitmapScaling) {
     ASSERT_TRUE(gtk_widget_get_mapped(widget));
     GdkPixbuf* shown = gtk_image_get_pixbuf(GTK_IMAGE(widget));
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(shown), picture.width);
-    EXPECT_EQ(gdk_pixbuf_get_height(shown), picture.height);
+    EXPECT_EQ(gdk_pixbuf_get_width(shown), kelmora::scaled(picture.width));
+    EXPECT_EQ(gdk_pixbuf_get_height(shown), kelmora::scaled(picture.height));
 
     int scale = gtk_widget_get_scale_factor(widget);
     const char* wanted = g_getenv("GDK_SCALE");

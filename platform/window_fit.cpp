@@ -1,0 +1,85 @@
+#include "platform/window_fit.h"
+
+#include "platform/text_scale.h"
+
+#include <gdk/gdkx.h>
+
+#include <algorithm>
+
+namespace kelmora {
+
+namespace {
+
+// The title bar and borders the window manager drew around the last window framed: the best
+// guess for the next one before it is framed.
+int decorationWidth = 0;
+int decorationHeight = 0;
+
+GdkRectangle workAreaAt(GdkDisplay* display, int x, int y) {
+    GdkRectangle area{0, 0, 0, 0};
+    if (GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, x, y))
+        gdk_monitor_get_workarea(monitor, &area);
+    return area;
+}
+
+bool onX11(GtkWidget* widget) {
+    return GDK_IS_X11_DISPLAY(gtk_widget_get_display(widget));
+}
+
+// Fits the content box (x, y, width, height) with its decoration into the work area there.
+GdkRectangle fitted(GtkWidget* window, GdkRectangle box) {
+    const GdkRectangle area = workAreaAt(gtk_widget_get_display(window), box.x, box.y);
+    if (area.width <= 0 || area.height <= 0)
+        return box;
+    const Span across = fitSpan({box.x, box.width}, decorationWidth, area.x, area.width);
+    const Span down = fitSpan({box.y, box.height}, decorationHeight, area.y, area.height);
+    return {across.start, down.start, across.length, down.length};
+}
+
+// Now the frame is known: the whole frame goes into the work area.
+gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer) {
+    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(fitFrame), nullptr);
+    GdkWindow* window = gtk_widget_get_window(widget);
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(window, &frame);
+    const int width = gdk_window_get_width(window);
+    const int height = gdk_window_get_height(window);
+    decorationWidth = std::max(0, frame.width - width);
+    decorationHeight = std::max(0, frame.height - height);
+    const GdkRectangle box = fitted(widget, {frame.x, frame.y, width, height});
+    if (box.x != frame.x || box.y != frame.y)
+        gtk_window_move(GTK_WINDOW(widget), box.x, box.y);
+    if (box.width != width || box.height != height)
+        gtk_window_resize(GTK_WINDOW(widget), box.width, box.height);
+    return FALSE;
+}
+
+} // namespace
+
+Span fitSpan(Span window, int decoration, int areaStart, int areaLength) {
+    const int length = std::max(1, std::min(window.length, areaLength - decoration));
+    const int last = areaStart + areaLength - (length + decoration);
+    return {std::clamp(window.start, areaStart, std::max(areaStart, last)), length};
+}
+
+void placeWindow(GtkWindow* window, int left, int top) {
+    GtkWidget* widget = GTK_WIDGET(window);
+    // The declared size at the text scale, or what the content asks for where that is more:
+    // the fonts do not grow by exactly the scale.
+    int width = -1, height = -1;
+    gtk_window_get_default_size(window, &width, &height);
+    if (GtkWidget* content = gtk_bin_get_child(GTK_BIN(window))) {
+        GtkRequisition natural;
+        gtk_widget_get_preferred_size(content, nullptr, &natural);
+        width = std::max(width, natural.width);
+        height = std::max(height, natural.height);
+    }
+    const GdkRectangle box = fitted(widget, {scaled(left), scaled(top), width, height});
+    gtk_window_set_default_size(window, box.width, box.height);
+    gtk_window_move(window, box.x, box.y);
+    // Only an X11 window manager places windows where programs ask.
+    if (onX11(widget))
+        g_signal_connect(widget, "map-event", G_CALLBACK(fitFrame), nullptr);
+}
+
+} // namespace kelmora

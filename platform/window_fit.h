@@ -1,0 +1,21 @@
+#pragma once
+// Where a window opens: at its declared place, at the text scale, where the whole window fits
+// there on the work area of that place's monitor; else moved into the work area. A window
+// larger than the work area takes the work area's size, and its content scrolls.
+#include <gtk/gtk.h>
+
+namespace kelmora {
+
+// Call before the window is first shown; `left` and `top` as declared, at 96 dpi. Once the
+// window manager has framed the window, the frame is fitted too.
+void placeWindow(GtkWindow* window, int left, int top);
+
+// One side of a window on one axis of the work area: the content length shortened to what the
+// area holds beside the decoration, and the start moved so that the whole window lies inside.
+struct Span {
+    int start;
+    int length;
+};
+Span fitSpan(Span window, int decoration, int areaStart, int areaLength);
+
+} // namespace kelmora

@@ -1,0 +1,263 @@
+// The windows at the desktop's text scale (the font resolution over 96 dpi: GDK_DPI_SCALE,
+// Xft.dpi, GNOME's text scaling). The form tests run at 1, 1.25, 1.5 and 2 (see
+// CMakeLists.txt) on a screen that holds the scaled window: no caption is cut, every widget
+// lies inside its page and the page needs no scrolling, the status bar lies inside the window.
+#include "form_support.h"
+#include "platform/text_scale.h"
+#include "platform/window_fit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+using namespace kelmora;
+
+namespace {
+
+std::string nameOf(GtkWidget* widget) {
+    const char* id = gtk_buildable_get_name(GTK_BUILDABLE(widget));
+    const char* text = GTK_IS_LABEL(widget) ? gtk_label_get_text(GTK_LABEL(widget)) : "";
+    return std::string(id ? id : "") + " \"" + text + "\"";
+}
+
+// Every widget under root, parts made by GTK included (a tab's caption, a button's label).
+void forEachWidget(GtkWidget* root, const std::function<void(GtkWidget*)>& visit) {
+    visit(root);
+    if (!GTK_IS_CONTAINER(root))
+        return;
+    auto* next = const_cast<std::function<void(GtkWidget*)>*>(&visit);
+    gtk_container_forall(
+        GTK_CONTAINER(root),
+        [](GtkWidget* child, gpointer data) {
+            forEachWidget(child, *static_cast<std::function<void(GtkWidget*)>*>(data));
+        },
+        next);
+}
+
+// The font of a widget in pixels.
+double fontPixels(GtkWidget* widget) {
+    PangoContext* context = gtk_widget_get_pango_context(widget);
+    const PangoFontDescription* font = pango_context_get_font_description(context);
+    const double size = pango_font_description_get_size(font) / double(PANGO_SCALE);
+    if (pango_font_description_get_size_is_absolute(font))
+        return size;
+    return size * pango_cairo_context_get_resolution(context) / 72.0;
+}
+
+// A label shows its whole caption: not cut with "…", and all of its lines inside its box.
+void expectWholeCaption(GtkWidget* widget) {
+    if (!GTK_IS_LABEL(widget) || !gtk_widget_get_mapped(widget))
+        return;
+    SCOPED_TRACE(nameOf(widget));
+    PangoLayout* layout = gtk_label_get_layout(GTK_LABEL(widget));
+    EXPECT_FALSE(pango_layout_is_ellipsized(layout));
+    int width = 0, height = 0;
+    pango_layout_get_pixel_size(layout, &width, &height);
+    EXPECT_LE(width, gtk_widget_get_allocated_width(widget));
+    EXPECT_LE(height, gtk_widget_get_allocated_height(widget));
+}
+
+void waitMapped(GtkWidget* widget) {
+    for (int round = 0; round < 400 && !gtk_widget_get_mapped(widget); ++round) {
+        settle();
+        g_usleep(5000);
+    }
+    settle();
+}
+
+GtkScrolledWindow* scrollerOf(GtkWidget* page) {
+    return GTK_SCROLLED_WINDOW(gtk_widget_get_ancestor(page, GTK_TYPE_SCROLLED_WINDOW));
+}
+
+// Every widget of the page lies inside it, and the whole page is in view.
+void expectWholePage(GtkWidget* page) {
+    const int pageWidth = gtk_widget_get_allocated_width(page);
+    const int pageHeight = gtk_widget_get_allocated_height(page);
+    // (The fonts do not grow by exactly the scale: the page may have a pixel or two more.)
+    EXPECT_GE(pageWidth, scaled(462));
+    EXPECT_GE(pageHeight, scaled(602));
+    GList* children = gtk_container_get_children(GTK_CONTAINER(page));
+    ASSERT_NE(children, nullptr);
+    for (GList* item = children; item != nullptr; item = item->next) {
+        GtkWidget* child = GTK_WIDGET(item->data);
+        SCOPED_TRACE(nameOf(child));
+        int x = -1, y = -1;
+        ASSERT_TRUE(gtk_widget_translate_coordinates(child, page, 0, 0, &x, &y));
+        EXPECT_GE(x, 0);
+        EXPECT_GE(y, 0);
+        EXPECT_LE(x + gtk_widget_get_allocated_width(child), pageWidth);
+        EXPECT_LE(y + gtk_widget_get_allocated_height(child), pageHeight);
+    }
+    g_list_free(children);
+    GtkScrolledWindow* scroller = scrollerOf(page);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GE(gtk_widget_get_allocated_width(GTK_WIDGET(scroller)), pageWidth);
+    EXPECT_GE(gtk_widget_get_allocated_height(GTK_WIDGET(scroller)), pageHeight);
+}
+
+TEST(TextScale, IsTheFontResolutionOver96Dpi) {
+    const char* wanted = g_getenv("GDK_DPI_SCALE");
+    EXPECT_DOUBLE_EQ(textScale(), wanted != nullptr ? g_ascii_strtod(wanted, nullptr) : 1.0);
+    EXPECT_EQ(scaled(0), 0);
+    EXPECT_EQ(scaled(-1), -1);
+    EXPECT_EQ(scaled(100), static_cast<int>(std::lround(100 * textScale())));
+    // A line stays a line.
+    EXPECT_GE(scaled(1), 1);
+}
+
+TEST(TextScale, FontsOfEveryKindOfWidgetGrowByTheScale) {
+    showPage(0);
+    // The style's 9 points are 12 pixels at 96 dpi.
+    for (TControl* control : std::initializer_list<TControl*>{
+             &HauptForm->MengeEdit, &HauptForm->EditAufzuckerMin, &HauptForm->LabelMenge,
+             &HauptForm->btBerechnen, &HauptForm->StatusBar, &HauptForm->HefenDescr}) {
+        SCOPED_TRACE(control->Name());
+        EXPECT_NEAR(fontPixels(control->Handle()), 12 * textScale(), 0.01);
+    }
+}
+
+// The status bar as at start: the version.
+void showStartMessage() {
+    HauptForm->StatusBar.SetSimpleText(AboutBox->Version.Caption());
+    settle();
+}
+
+TEST(TextScale, NoCaptionOfTheMainWindowIsCut) {
+    showStartMessage();
+    for (int page : {0, 1}) {
+        showPage(page);
+        forEachWidget(GTK_WIDGET(HauptForm->Window()), expectWholeCaption);
+    }
+    showPage(0);
+}
+
+TEST(TextScale, NoCaptionOfTheAboutWindowIsCut) {
+    AboutBox->Show();
+    waitMapped(AboutBox->OkButton.Handle());
+    forEachWidget(GTK_WIDGET(AboutBox->Window()), expectWholeCaption);
+    // The whole window is in view, nothing scrolls.
+    GtkWidget* client = gtk_widget_get_parent(AboutBox->OkButton.Handle());
+    GtkScrolledWindow* scroller = scrollerOf(client);
+    ASSERT_NE(scroller, nullptr);
+    EXPECT_GE(gtk_widget_get_allocated_width(GTK_WIDGET(scroller)), scaled(341));
+    EXPECT_GE(gtk_widget_get_allocated_height(GTK_WIDGET(scroller)), scaled(409));
+    AboutBox->Hide();
+    settle();
+}
+
+TEST(TextScale, EveryWidgetLiesInsideItsPage) {
+    showPage(0);
+    {
+        SCOPED_TRACE("Page1");
+        expectWholePage(HauptForm->Page1.Handle());
+    }
+    showPage(1);
+    {
+        SCOPED_TRACE("Page2");
+        expectWholePage(HauptForm->Page2.Handle());
+    }
+    showPage(0);
+}
+
+TEST(TextScale, StatusBarLiesInsideTheWindowAlongItsBottom) {
+    showPage(0);
+    showStartMessage();
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(HauptForm->Window()));
+    GtkWidget* status = HauptForm->StatusBar.Handle();
+    int x = -1, y = -1;
+    ASSERT_TRUE(gtk_widget_translate_coordinates(status, content, 0, 0, &x, &y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(gtk_widget_get_allocated_width(status), gtk_widget_get_allocated_width(content));
+    EXPECT_EQ(gtk_widget_get_allocated_height(status), scaled(20));
+    EXPECT_EQ(y + gtk_widget_get_allocated_height(status),
+              gtk_widget_get_allocated_height(content));
+    expectWholeCaption(status);
+}
+
+TEST(TextScale, MainWindowOpensAtItsDeclaredPlaceWhereItFits) {
+    showPage(0);
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(HauptForm->Window())), &frame);
+    if (std::string(G_OBJECT_TYPE_NAME(gtk_widget_get_display(HauptForm->StatusBar.Handle()))) !=
+        "GdkX11Display")
+        GTEST_SKIP() << "only X11 places windows where programs ask";
+    EXPECT_EQ(frame.x, scaled(682));
+    EXPECT_EQ(frame.y, scaled(214));
+}
+
+// Moving the keyboard focus to a widget out of view scrolls the page to it.
+TEST(TextScale, FocusScrollsIntoView) {
+    showPage(0);
+    GtkWindow* window = HauptForm->Window();
+    int width = 0, height = 0;
+    gtk_window_get_size(window, &width, &height);
+    gtk_window_resize(window, width, height / 2);
+    GtkAdjustment* vertical =
+        gtk_scrolled_window_get_vadjustment(scrollerOf(HauptForm->Page1.Handle()));
+    for (int round = 0; round < 400 && gtk_adjustment_get_page_size(vertical) >=
+                                           gtk_adjustment_get_upper(vertical);
+         ++round) {
+        settle();
+        g_usleep(5000);
+    }
+    ASSERT_LT(gtk_adjustment_get_page_size(vertical), gtk_adjustment_get_upper(vertical));
+    EXPECT_EQ(gtk_adjustment_get_value(vertical), 0);
+
+    struct Case {
+        TControl* control;
+        int top; // declared
+    };
+    for (const Case& c : {Case{&HauptForm->btBerechnen, 500}, Case{&HauptForm->AlkTolMinEdit, 94},
+                          Case{&HauptForm->EditRestsuesseSaccharinMengeMax, 468}}) {
+        SCOPED_TRACE(c.control->Name());
+        gtk_widget_grab_focus(c.control->Handle());
+        settle();
+        const double top = gtk_adjustment_get_value(vertical);
+        const double bottom = top + gtk_adjustment_get_page_size(vertical);
+        int x = -1, y = -1;
+        ASSERT_TRUE(gtk_widget_translate_coordinates(c.control->Handle(), HauptForm->Page1.Handle(),
+                                                     0, 0, &x, &y));
+        EXPECT_EQ(y, scaled(c.top));
+        EXPECT_GE(y, top);
+        EXPECT_LE(y + gtk_widget_get_allocated_height(c.control->Handle()), bottom);
+    }
+    gtk_window_resize(window, width, height);
+    gtk_adjustment_set_value(vertical, 0);
+    for (int round = 0;
+         round < 400 && gtk_adjustment_get_page_size(vertical) < gtk_adjustment_get_upper(vertical);
+         ++round) {
+        settle();
+        g_usleep(5000);
+    }
+}
+
+// Where a window goes on one axis of the work area; the decoration is the window manager's
+// title bar or border on that axis.
+TEST(WindowFit, KeepsTheDeclaredPlaceWhereTheWholeWindowFits) {
+    struct Case {
+        const char* what;
+        Span window;
+        int decoration, areaStart, areaLength;
+        Span expected;
+    };
+    const Case cases[] = {
+        {"fits as declared", {214, 676}, 20, 0, 1024, {214, 676}},
+        {"fits exactly to the last pixel", {328, 676}, 20, 0, 1024, {328, 676}},
+        {"one pixel too low: moved up", {329, 676}, 20, 0, 1024, {328, 676}},
+        {"below the work area: moved up", {214, 676}, 20, 0, 768, {72, 676}},
+        {"left of the work area: moved in", {-50, 466}, 0, 0, 1366, {0, 466}},
+        {"above a panel at the top: moved below it", {10, 300}, 20, 32, 700, {32, 300}},
+        {"larger than the area: its size, at its start", {214, 676}, 20, 0, 600, {0, 580}},
+        {"larger, on a second monitor", {2000, 900}, 0, 1366, 768, {1366, 768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Span got = fitSpan(c.window, c.decoration, c.areaStart, c.areaLength);
+        EXPECT_EQ(got.start, c.expected.start);
+        EXPECT_EQ(got.length, c.expected.length);
+    }
+}
+
+} // namespace
