@@ -56,13 +56,14 @@ bool TForm::Visible() const {
 }
 
 void TForm::SetVisible(bool visible) {
-    if (visible && !placed_) {
-        placeWindow(Window(), left_, top_);
+    if (visible) {
+        // (A window built on first use learns its declared place as it is built.)
+        GtkWindow* window = Window();
+        if (!placed_)
+            placeWindow(window, left_, top_);
         placed_ = true;
-    }
-    if (visible)
-        gtk_widget_show(GTK_WIDGET(Window()));
-    else if (window_ != nullptr)
+        gtk_widget_show(GTK_WIDGET(window));
+    } else if (window_ != nullptr)
         gtk_widget_hide(GTK_WIDGET(window_));
 }
 
@@ -243,17 +244,25 @@ static void followDeclaredTabOrder(GtkContainer* container) {
     g_list_free(children);
 }
 
-// A container that scrolls keeps the widget with the keyboard focus in view.
+// Scrolls the whole box of the page's widget that holds the keyboard focus into view.
+static void showFocusedBox(GtkContainer*, GtkWidget* child, gpointer scrolled) {
+    if (child == nullptr)
+        return;
+    // The page fills the scrolled area from its origin: its widgets' places are page places.
+    GtkAllocation box;
+    gtk_widget_get_allocation(child, &box);
+    auto* area = static_cast<GtkScrolledWindow*>(scrolled);
+    gtk_adjustment_clamp_page(gtk_scrolled_window_get_hadjustment(area), box.x, box.x + box.width);
+    gtk_adjustment_clamp_page(gtk_scrolled_window_get_vadjustment(area), box.y, box.y + box.height);
+}
+
+// A page of fixed places that scrolls keeps the widget with the keyboard focus in view.
 static void scrollToFocus(GtkScrolledWindow* scrolled) {
     GtkWidget* content = gtk_bin_get_child(GTK_BIN(scrolled));
     if (GTK_IS_VIEWPORT(content))
         content = gtk_bin_get_child(GTK_BIN(content));
-    if (!GTK_IS_FIXED(content) && !GTK_IS_LAYOUT(content))
-        return;
-    gtk_container_set_focus_hadjustment(GTK_CONTAINER(content),
-                                        gtk_scrolled_window_get_hadjustment(scrolled));
-    gtk_container_set_focus_vadjustment(GTK_CONTAINER(content),
-                                        gtk_scrolled_window_get_vadjustment(scrolled));
+    if (GTK_IS_FIXED(content) || GTK_IS_LAYOUT(content))
+        g_signal_connect_after(content, "set-focus-child", G_CALLBACK(showFocusedBox), scrolled);
 }
 
 // Every widget under root that carries an id gets it as its accessibility id, so that screen

@@ -36,16 +36,27 @@ GdkRectangle fitted(GtkWidget* window, GdkRectangle box) {
     return {across.start, down.start, across.length, down.length};
 }
 
-// Now the frame is known: the whole frame goes into the work area.
-gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer) {
-    g_signal_handlers_disconnect_by_func(widget, reinterpret_cast<gpointer>(fitFrame), nullptr);
+// The title bar and borders a window was last fitted with.
+struct Decoration {
+    int width = -1;
+    int height = -1;
+};
+
+// Each time the window manager frames the window anew (it draws a frame in steps), the whole
+// frame goes into the work area; moves alone leave the window where it is.
+gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
     GdkWindow* window = gtk_widget_get_window(widget);
     GdkRectangle frame;
     gdk_window_get_frame_extents(window, &frame);
     const int width = gdk_window_get_width(window);
     const int height = gdk_window_get_height(window);
-    decorationWidth = std::max(0, frame.width - width);
-    decorationHeight = std::max(0, frame.height - height);
+    auto* fittedWith = static_cast<Decoration*>(data);
+    const Decoration now{std::max(0, frame.width - width), std::max(0, frame.height - height)};
+    if (now.width == fittedWith->width && now.height == fittedWith->height)
+        return FALSE;
+    *fittedWith = now;
+    decorationWidth = now.width;
+    decorationHeight = now.height;
     const GdkRectangle box = fitted(widget, {frame.x, frame.y, width, height});
     if (box.x != frame.x || box.y != frame.y)
         gtk_window_move(GTK_WINDOW(widget), box.x, box.y);
@@ -79,7 +90,10 @@ void placeWindow(GtkWindow* window, int left, int top) {
     gtk_window_move(window, box.x, box.y);
     // Only an X11 window manager places windows where programs ask.
     if (onX11(widget))
-        g_signal_connect(widget, "map-event", G_CALLBACK(fitFrame), nullptr);
+        g_signal_connect_data(
+            widget, "configure-event", G_CALLBACK(fitFrame), new Decoration,
+            [](gpointer data, GClosure*) { delete static_cast<Decoration*>(data); },
+            GConnectFlags(0));
 }
 
 } // namespace kelmora

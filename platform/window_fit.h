@@ -6,8 +6,8 @@
 
 namespace kelmora {
 
-// Call before the window is first shown; `left` and `top` as declared, at 96 dpi. Once the
-// window manager has framed the window, the frame is fitted too.
+// Call before the window is first shown; `left` and `top` as declared, at 96 dpi. Under X11
+// the window is fitted again with its frame, each time the window manager frames it anew.
 void placeWindow(GtkWindow* window, int left, int top);
 
 // One side of a window on one axis of the work area: the content length shortened to what the

@@ -83,8 +83,10 @@ openbox)
     openbox --config-file /etc/xdg/openbox/rc.xml --sm-disable >"$work/wm.log" 2>&1 &
     ;;
 fluxbox)
-    # With its default settings, kept in a home of its own.
-    mkdir -p "$work/home"
+    # With its default settings, kept in a home of its own; it leaves the screen's background
+    # alone (setting it fails here, with a message window).
+    mkdir -p "$work/home/.fluxbox"
+    echo "background: none" >"$work/home/.fluxbox/overlay"
     HOME="$work/home" fluxbox >"$work/wm.log" 2>&1 &
     ;;
 *)

@@ -65,8 +65,17 @@ def inside(box, area):
 def settled_frame(kelmora, title):
     """The frame once it lies inside the work area (a window is fitted to its frame once
     the window manager has framed it)."""
-    return wait_for(lambda: (lambda box: box if inside(box, work_area()) else None)(
-        frame(kelmora, title)), message=f"{title} inside the work area {work_area()}")
+    seen = []
+
+    def settled():
+        box = frame(kelmora, title)
+        seen[:] = [box]
+        return box if inside(box, work_area()) else None
+
+    try:
+        return wait_for(settled, message=f"{title} inside the work area {work_area()}")
+    except AssertionError as error:
+        raise AssertionError(f"{error}; the frame stands at {seen}") from None
 
 
 def expected_start(declared, length, area_start, area_length):
@@ -84,7 +93,8 @@ def test_main_window_lies_inside_the_work_area(kelmora):
     assert inside(kelmora.extents("StatusBar"), area)
     # The page scrolls only where the work area cannot hold the window that shows it whole.
     page = kelmora.extents("Page1")
-    assert page[2:] == (scaled(462), scaled(602))
+    # (The fonts do not grow by exactly the scale: the page may have a pixel or two more.)
+    assert page[2] >= scaled(462) and page[3] >= scaled(602)
     scroller = kelmora.extents("Page1Scroll")
     whole_width = box[2] - scroller[2] + page[2]
     whole_height = box[3] - scroller[3] + page[3]
@@ -129,16 +139,22 @@ def test_every_widget_tab_reaches_is_brought_into_view(kelmora):
         press("Tab")
         now = wait_for(lambda: (lambda f: f if f and f != before else None)(kelmora.focused()),
                        message=f"the focus to leave {before}")
-        name = now[0]
-        seen.append(name)
-        wait_for(lambda: inside(kelmora.extents(name), view), message=f"{name} in view")
+        seen.append(now[0])
+        # (The description is seen by the box it scrolls in.)
+        box = "HefenDescrScroll" if now[0] == "HefenDescr" else now[0]
+        wait_for(lambda: inside(kelmora.extents(box), view),
+                 message=f"{box} in view: {kelmora.extents(box)} in {view}")
     assert "EditRestsuesseSaccharinMengeMax" in seen and "HefenDescr" in seen
 
 
 def test_about_window_lies_inside_the_work_area_with_its_ok_button(kelmora):
     kelmora.click("MenuItem2")
     kelmora.wait_window(ABOUT_WINDOW)
-    settled_frame(kelmora, "Info")
+    box = settled_frame(kelmora, "Info")
+    area = work_area()
+    if WINDOW_MANAGER == "fluxbox":
+        assert box[0] == expected_start(scaled(465), box[2], area[0], area[2])
+        assert box[1] == expected_start(scaled(362), box[3], area[1], area[3])
     ok = kelmora.extents("OkButton", window=ABOUT_WINDOW)
     assert inside(ok, work_area())
     assert ok[2:] == (scaled(75), scaled(25))

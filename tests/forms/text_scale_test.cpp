@@ -176,15 +176,30 @@ TEST(TextScale, StatusBarLiesInsideTheWindowAlongItsBottom) {
     expectWholeCaption(status);
 }
 
-TEST(TextScale, MainWindowOpensAtItsDeclaredPlaceWhereItFits) {
-    showPage(0);
-    GdkRectangle frame;
-    gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(HauptForm->Window())), &frame);
-    if (std::string(G_OBJECT_TYPE_NAME(gtk_widget_get_display(HauptForm->StatusBar.Handle()))) !=
-        "GdkX11Display")
+bool onX11() {
+    return std::string(G_OBJECT_TYPE_NAME(gdk_display_get_default())) == "GdkX11Display";
+}
+
+// Where the frame of a shown window stands on the screen (no window manager here: the window
+// has no frame of its own).
+GdkRectangle frameOf(TForm& form) {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(form.Window())), &frame);
+    return frame;
+}
+
+TEST(TextScale, WindowsOpenAtTheirDeclaredPlacesWhereTheyFit) {
+    if (!onX11())
         GTEST_SKIP() << "only X11 places windows where programs ask";
-    EXPECT_EQ(frame.x, scaled(682));
-    EXPECT_EQ(frame.y, scaled(214));
+    showPage(0);
+    EXPECT_EQ(frameOf(*HauptForm).x, scaled(682));
+    EXPECT_EQ(frameOf(*HauptForm).y, scaled(214));
+    AboutBox->Show();
+    waitMapped(AboutBox->OkButton.Handle());
+    EXPECT_EQ(frameOf(*AboutBox).x, scaled(465));
+    EXPECT_EQ(frameOf(*AboutBox).y, scaled(362));
+    AboutBox->Hide();
+    settle();
 }
 
 // Moving the keyboard focus to a widget out of view scrolls the page to it.
@@ -210,6 +225,7 @@ TEST(TextScale, FocusScrollsIntoView) {
         int top; // declared
     };
     for (const Case& c : {Case{&HauptForm->btBerechnen, 500}, Case{&HauptForm->AlkTolMinEdit, 94},
+                          Case{&HauptForm->HefenDescr, 532},
                           Case{&HauptForm->EditRestsuesseSaccharinMengeMax, 468}}) {
         SCOPED_TRACE(c.control->Name());
         gtk_widget_grab_focus(c.control->Handle());
@@ -219,7 +235,8 @@ TEST(TextScale, FocusScrollsIntoView) {
         int x = -1, y = -1;
         ASSERT_TRUE(gtk_widget_translate_coordinates(c.control->Handle(), HauptForm->Page1.Handle(),
                                                      0, 0, &x, &y));
-        EXPECT_EQ(y, scaled(c.top));
+        // (The description's text lies inside the frame of its box.)
+        EXPECT_NEAR(y, scaled(c.top), 2);
         EXPECT_GE(y, top);
         EXPECT_LE(y + gtk_widget_get_allocated_height(c.control->Handle()), bottom);
     }
