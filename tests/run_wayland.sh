@@ -17,8 +17,10 @@ cleanup() {
 trap cleanup EXIT
 
 export XDG_RUNTIME_DIR="$runtime"
-weston --backend=headless-backend.so --socket="$socket" --idle-time=0 \
-    --log="$runtime/weston.log" &
+# An output as large as the X tests' screen (weston's own 1024x640 would not hold the main
+# window, which would then take the output's size and scroll).
+weston --backend=headless-backend.so --width=1280 --height=1024 --socket="$socket" \
+    --idle-time=0 --log="$runtime/weston.log" &
 weston_pid=$!
 deadline=$((SECONDS + 30))
 until [ -S "$runtime/$socket" ]; do
