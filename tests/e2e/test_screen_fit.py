@@ -13,9 +13,11 @@ import os
 import re
 import shutil
 
+import pyatspi
 import pytest
 
-from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, press, run, screenshot, wait_for)
+from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, extents, has_state, press, run,
+                            screenshot, wait_for)
 
 SCALE = float(os.environ.get("GDK_DPI_SCALE", "1"))
 WINDOW_MANAGER = os.environ.get("KELMORA_E2E_WM", "openbox")
@@ -34,6 +36,12 @@ def keep(shot, name):
     if folder:
         os.makedirs(folder, exist_ok=True)
         shutil.copy(shot.path, os.path.join(folder, f"{SETUP}-{name}.png"))
+
+
+def walk(accessible):
+    yield accessible
+    for index in range(accessible.childCount):
+        yield from walk(accessible.getChildAtIndex(index))
 
 
 def work_area():
@@ -192,3 +200,22 @@ def test_the_scaled_window_is_drawn_at_its_scale(kelmora):
     background = shot.pixel(x + w - 1, y + h - 1)
     tail = shot.colours(x + w * 3 // 4, y, w // 4, h)
     assert any(colour != background for colour in tail)
+
+
+@pytest.mark.skipif(SCALE == 1, reason="the text is not scaled")
+def test_the_error_report_grows_with_the_text(kelmora):
+    settled_frame(kelmora, "Kelmora")
+    # An unreadable must weight is reported when the user comes back to the main window.
+    kelmora.type_into("MostgewichtEdit", "abc")
+    kelmora.click("MenuItem2")
+    about = kelmora.wait_window(ABOUT_WINDOW)
+    wait_for(lambda: has_state(about, pyatspi.STATE_ACTIVE), message="the About window active")
+    kelmora.click("StatusBar")
+    report = kelmora.error_report()
+    symbols = [extents(a) for a in walk(report.accessible)
+               if a.getRole() in (pyatspi.ROLE_ICON, pyatspi.ROLE_IMAGE)]
+    assert [box[2:] for box in symbols] == [(scaled(48), scaled(48))]
+    assert inside(report.extents(), work_area())
+    keep(screenshot(), "error-report")
+    report.click("OK")
+    report.wait_closed()
