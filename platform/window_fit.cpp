@@ -76,17 +76,21 @@ Span fitSpan(Span window, int decoration, int areaStart, int areaLength) {
 void placeWindow(GtkWindow* window, int left, int top) {
     GtkWidget* widget = GTK_WIDGET(window);
     // The declared size at the text scale, or what the content asks for where that is more:
-    // the fonts do not grow by exactly the scale.
-    int width = -1, height = -1;
-    gtk_window_get_default_size(window, &width, &height);
-    if (GtkWidget* content = gtk_bin_get_child(GTK_BIN(window))) {
+    // the fonts do not grow by exactly the scale. (At scale 1 the declared size is what the
+    // content asks for, and measuring it here would cost the start-up time.)
+    int declaredWidth = -1, declaredHeight = -1;
+    gtk_window_get_default_size(window, &declaredWidth, &declaredHeight);
+    int width = declaredWidth, height = declaredHeight;
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(window));
+    if (content != nullptr && textScale() != 1.0) {
         GtkRequisition natural;
         gtk_widget_get_preferred_size(content, nullptr, &natural);
         width = std::max(width, natural.width);
         height = std::max(height, natural.height);
     }
     const GdkRectangle box = fitted(widget, {scaled(left), scaled(top), width, height});
-    gtk_window_set_default_size(window, box.width, box.height);
+    if (box.width != declaredWidth || box.height != declaredHeight)
+        gtk_window_set_default_size(window, box.width, box.height);
     gtk_window_move(window, box.x, box.y);
     // Only an X11 window manager places windows where programs ask.
     if (onX11(widget))
