@@ -261,8 +261,13 @@ static void scrollToFocus(GtkScrolledWindow* scrolled) {
     GtkWidget* content = gtk_bin_get_child(GTK_BIN(scrolled));
     if (GTK_IS_VIEWPORT(content))
         content = gtk_bin_get_child(GTK_BIN(content));
-    if (GTK_IS_FIXED(content) || GTK_IS_LAYOUT(content))
-        g_signal_connect_after(content, "set-focus-child", G_CALLBACK(showFocusedBox), scrolled);
+    if (!GTK_IS_FIXED(content) && !GTK_IS_LAYOUT(content))
+        return;
+    g_signal_connect_after(content, "set-focus-child", G_CALLBACK(showFocusedBox), scrolled);
+    // A page in a scrolled window is declared hidden: the scrolled window would measure a
+    // shown one as soon as it holds it, before the page is in its window, and GTK measures
+    // it again once it is (the start-up would pay twice).
+    gtk_widget_show(content);
 }
 
 // Every widget under root that carries an id gets it as its accessibility id, so that screen
