@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Proves the Debian package on a clean Debian 12: builds kelmora_*.deb with CPack, makes a
-# minimal Debian 12 system in a folder (debootstrap), installs the package there with
-# `apt-get install ./kelmora_*.deb` and starts the program on a virtual display until its
-# main window is mapped.
+# Proves the Debian package on a clean Debian 12: builds kelmora_*.deb from debian/
+# (scripts/build_package.sh), makes a minimal Debian 12 system in a folder (debootstrap),
+# installs the package there with `apt-get install ./kelmora_*.deb` and starts the program on
+# a virtual display until its main window is mapped.
 # Usage: scripts/check_package.sh [CHROOT_DIR]   (as root; downloads Debian packages from
 # the mirror in the machine's own apt configuration, or from DEBIAN_MIRROR)
 set -euo pipefail
@@ -18,9 +18,8 @@ fi
 
 "$root/scripts/setup.sh"
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
-"$root/scripts/build.sh" "$root/build"
-(cd "$root/build" && cpack >/dev/null)
-deb="$(ls "$root"/build/kelmora_*_amd64.deb)"
+"$root/scripts/build_package.sh" "$root/build-package" -b >/dev/null
+deb="$(ls "$root"/build-package/kelmora_*.deb)"
 echo "package: $deb"
 dpkg-deb --field "$deb" Depends
 

@@ -1,11 +1,63 @@
-# Installs the build into a scratch folder and checks that every file a desktop needs is there.
-set(prefix ${BUILD_DIR}/install-check)
-file(REMOVE_RECURSE ${prefix})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix}
+# Checks that every file a desktop needs is installed, in its standard place.
+#   cmake -DBUILD_DIR=build -P check_install.cmake
+#       the plain install: `cmake --install` into a scratch folder;
+#   cmake -DBUILD_DIR=build -DPACKAGE_DIR=dir -P check_install.cmake
+#       the files of the Debian package kelmora_*.deb in dir: the same as the plain install's,
+#       all under /usr, plus the Debian changelog and the lintian override.
+set(plain ${BUILD_DIR}/install-check)
+if(PACKAGE_DIR)
+    set(plain ${PACKAGE_DIR}/plain-install)
+endif()
+file(REMOVE_RECURSE ${plain})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${plain}
     RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
+set(prefix ${plain})
+
+if(PACKAGE_DIR)
+    file(GLOB deb ${PACKAGE_DIR}/kelmora_*.deb)
+    list(LENGTH deb count)
+    if(NOT count EQUAL 1)
+        message(FATAL_ERROR "expected one package kelmora_*.deb in ${PACKAGE_DIR}: ${deb}")
+    endif()
+    set(unpacked ${PACKAGE_DIR}/unpacked)
+    file(REMOVE_RECURSE ${unpacked})
+    execute_process(COMMAND dpkg-deb --extract ${deb} ${unpacked} RESULT_VARIABLE result)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "dpkg-deb --extract ${deb} failed: ${result}")
+    endif()
+    file(GLOB top RELATIVE ${unpacked} ${unpacked}/*)
+    if(NOT top STREQUAL "usr")
+        message(FATAL_ERROR "the package installs outside /usr: ${top}")
+    endif()
+    set(prefix ${unpacked}/usr)
+
+    # The package holds what the plain install holds, and Debian's own files besides.
+    file(GLOB_RECURSE plain_files LIST_DIRECTORIES false RELATIVE ${plain} ${plain}/*)
+    file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
+    list(APPEND plain_files share/doc/kelmora/changelog.gz share/lintian/overrides/kelmora)
+    list(SORT plain_files)
+    list(SORT package_files)
+    if(NOT plain_files STREQUAL package_files)
+        set(missing ${plain_files})
+        list(REMOVE_ITEM missing ${package_files})
+        set(extra ${package_files})
+        list(REMOVE_ITEM extra ${plain_files})
+        message(FATAL_ERROR "the package's files differ from the plain install's:\n"
+            "  missing from the package: ${missing}\n  only in the package: ${extra}")
+    endif()
+    # Debian's changelog, compressed, whose top entry is the version.
+    execute_process(COMMAND gzip -dc ${prefix}/share/doc/kelmora/changelog.gz
+        OUTPUT_VARIABLE changelog RESULT_VARIABLE result)
+    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../debian/changelog newest LIMIT_COUNT 1)
+    string(FIND "${changelog}" "${newest}\n" at)
+    if(NOT result EQUAL 0 OR NOT at EQUAL 0)
+        message(FATAL_ERROR "the installed changelog.gz does not start with: ${newest}")
+    endif()
+endif()
+
 foreach(path
         bin/kelmora
         share/applications/de.kelmora.Kelmora.desktop
@@ -16,7 +68,6 @@ foreach(path
         share/man/man1/kelmora.1.gz
         share/man/de/man1/kelmora.1.gz
         share/doc/kelmora/copyright
-        share/doc/kelmora/changelog.gz
         share/doc/kelmora/anleitung.md
         share/doc/kelmora/anleitung.html)
     if(NOT EXISTS ${prefix}/${path})

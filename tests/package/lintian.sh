@@ -1,18 +1,17 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build folder into a scratch folder and runs lintian on
-# it: any error or warning fails; informational and pedantic tags are shown.
-# Usage: lintian.sh BUILD_DIR
+# Runs lintian on the .changes of the source and binary packages that build_package.sh made:
+# the source package, the program's package and its debug symbols. Any error or warning
+# fails; informational and pedantic tags are shown.
+# Usage: lintian.sh PACKAGE_DIR
 set -euo pipefail
-build="$(realpath "$1")"
-work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
-
-cpack --config "$build/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    { cat "$work/cpack.log" >&2; exit 1; }
-deb="$(ls "$work"/kelmora_*.deb)"
-echo "lintian $(basename "$deb")"
+changes="$(ls "$1"/kelmora_*.changes)"
+grep -q '^ kelmora_.*\.dsc$' "$changes" ||
+    { echo "$changes lists no source package" >&2; exit 1; }
+echo "lintian $(basename "$changes"):"
+sed -n 's/^ [0-9a-f]\{40\} [0-9]* \(.*\)/  \1/p' "$changes"
 set +e
-lintian --info --pedantic --fail-on error,warning "$deb" 2>&1 | grep -v 'running with root privileges'
+lintian --info --pedantic --fail-on error,warning "$changes" 2>&1 |
+    grep -v 'running with root privileges'
 status=${PIPESTATUS[0]}
 set -e
 [ "$status" -eq 0 ] && echo "no error, no warning"

@@ -7,11 +7,14 @@ program's icon.
         the program as built: the icon comes from the resource bundle;
     window_identity.py --installed BUILD_DIR DESKTOP_ENTRY ICON_48_PNG
         the program installed into a scratch prefix: the icon comes from the icon theme
-        there, whose 48 px picture is replaced by its negative to tell the two apart.
+        there, whose 48 px picture is replaced by its negative to tell the two apart;
+    window_identity.py --package PACKAGE_DIR DESKTOP_ENTRY ICON_48_PNG
+        the same with the files of the Debian package kelmora_*.deb there, unpacked.
 
 Run it on a display of its own (xvfb-run)."""
 
 import configparser
+import glob
 import os
 import re
 import shutil
@@ -83,7 +86,8 @@ def same_picture(shown, expected):
 
 def main():
     arguments = sys.argv[1:]
-    installed = arguments[0] == "--installed"
+    how = arguments[0] if arguments and arguments[0] in ("--installed", "--package") else None
+    installed = how is not None
     if installed:
         arguments = arguments[1:]
     if len(arguments) != 3:
@@ -103,10 +107,18 @@ def main():
     environment["XDG_DATA_DIRS"] = "/usr/share"
     expected_icon = rgba(icon_png)
     program = os.path.abspath(target)
-    if installed:
+    if how == "--installed":
         prefix = os.path.join(scratch, "prefix")
         subprocess.run(["cmake", "--install", target, "--prefix", prefix], check=True,
                        stdout=subprocess.DEVNULL)
+    elif how == "--package":
+        debs = glob.glob(os.path.join(target, "kelmora_*.deb"))
+        if len(debs) != 1:
+            fail(f"expected one package kelmora_*.deb in {target}: {debs}")
+        root = os.path.join(scratch, "root")
+        subprocess.run(["dpkg-deb", "--extract", debs[0], root], check=True)
+        prefix = os.path.join(root, "usr")
+    if installed:
         themed = os.path.join(prefix, "share/icons/hicolor/48x48/apps/kelmora.png")
         subprocess.run(["convert", icon_png, "-channel", "RGB", "-negate", themed], check=True)
         expected_icon = rgba(themed)
