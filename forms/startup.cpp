@@ -12,19 +12,25 @@ namespace kelmora {
 
 namespace {
 
-// A file or folder the program ships: installed, seen from the program's own folder, else
-// the one of the build tree when run from there.
-std::string shipped(const std::string& fromProgram, const std::string& inBuildTree,
-                    GFileTest kind) {
+// A file or folder the program ships, found from the program's own folder: installed, else
+// the one of the build tree when run from there. Both are relative paths, so that the program
+// holds no build folder and two builds in different folders give the same bytes.
+std::string shipped(const char* fromProgram, const char* inBuildTree, GFileTest kind) {
     std::unique_ptr<gchar, decltype(&g_free)> program(g_file_read_link("/proc/self/exe", nullptr),
                                                       g_free);
-    if (program) {
-        std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(program.get()), g_free);
-        std::string installed = std::string(folder.get()) + "/" + fromProgram;
-        if (g_file_test(installed.c_str(), kind))
-            return installed;
+    if (!program)
+        return {};
+    std::unique_ptr<gchar, decltype(&g_free)> folder(g_path_get_dirname(program.get()), g_free);
+    std::string found;
+    for (const char* relative : {fromProgram, inBuildTree}) {
+        // Without "..", and keeping a link's own name, which the file dialog's sidebar shows.
+        std::unique_ptr<gchar, decltype(&g_free)> path(
+            g_canonicalize_filename(relative, folder.get()), g_free);
+        found = path.get();
+        if (g_file_test(path.get(), kind))
+            break;
     }
-    return inBuildTree;
+    return found;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #   cmake -DBUILD_DIR=build -DPACKAGE_DIR=dir -P check_install.cmake
 #       the files of the Debian package kelmora_*.deb in dir: the same as the plain install's,
 #       all under /usr, plus the Debian changelog and the lintian override.
+cmake_minimum_required(VERSION 3.25)
 set(plain ${BUILD_DIR}/install-check)
 if(PACKAGE_DIR)
     set(plain ${PACKAGE_DIR}/plain-install)
@@ -51,7 +52,8 @@ if(PACKAGE_DIR)
     # Debian's changelog, compressed, whose top entry is the version.
     execute_process(COMMAND gzip -dc ${prefix}/share/doc/kelmora/changelog.gz
         OUTPUT_VARIABLE changelog RESULT_VARIABLE result)
-    file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/../../debian/changelog newest LIMIT_COUNT 1)
+    file(READ ${CMAKE_CURRENT_LIST_DIR}/../../debian/changelog source_changelog)
+    string(REGEX MATCH "^[^\n]*" newest "${source_changelog}")
     string(FIND "${changelog}" "${newest}\n" at)
     if(NOT result EQUAL 0 OR NOT at EQUAL 0)
         message(FATAL_ERROR "the installed changelog.gz does not start with: ${newest}")

@@ -5,7 +5,7 @@
 # Usage: lintian.sh PACKAGE_DIR
 set -euo pipefail
 changes="$(ls "$1"/kelmora_*.changes)"
-grep -q '^ kelmora_.*\.dsc$' "$changes" ||
+grep -q ' kelmora_[^ ]*\.dsc$' "$changes" ||
     { echo "$changes lists no source package" >&2; exit 1; }
 echo "lintian $(basename "$changes"):"
 sed -n 's/^ [0-9a-f]\{40\} [0-9]* \(.*\)/  \1/p' "$changes"

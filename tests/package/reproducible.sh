@@ -3,7 +3,9 @@
 # sources, in another folder (another name, deeper), later, under another time zone, locale
 # and umask, and compares each .deb byte for byte with the first build's. Both builds take
 # their time stamps from debian/changelog (dpkg-buildpackage sets SOURCE_DATE_EPOCH from it).
-# When a package differs, diffoscope shows where.
+# The second build skips the unit tests (nocheck), which by Debian's rules must not change
+# what the packages hold; so it is quicker and shows that too. When a package differs,
+# diffoscope shows where.
 # Usage: reproducible.sh PACKAGE_DIR   (the first build, made by build_package.sh)
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
@@ -16,7 +18,8 @@ mkdir -p "$folder"
 (
     umask 0002
     export TMPDIR="$folder" TZ=UTC-14 LC_ALL=C.UTF-8 LANG=C.UTF-8
-    "$here/../../scripts/build_package.sh" "$work/second" -b
+    export DEB_BUILD_OPTIONS="nocheck ${DEB_BUILD_OPTIONS:-}"
+    "$here/../../scripts/build_package.sh" "$work/second" -b -Pnocheck
 ) >"$work/build.log" 2>&1 || { cat "$work/build.log"; exit 1; }
 
 status=0
