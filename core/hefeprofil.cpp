@@ -23,6 +23,8 @@ Haltgrund grundFuer(FileFault fault) {
         return Haltgrund::ZeileFehlt;
     case FileFault::BadNumber:
         return Haltgrund::ZeileKeineZahl;
+    case FileFault::NumberTooLarge:
+        return Haltgrund::AusserhalbBereich;
     case FileFault::Unreadable:
     case FileFault::NotOpen:
         break;

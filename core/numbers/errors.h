@@ -30,14 +30,15 @@ struct InvalidOpError : KelmoraError {
 // Opening or reading a text file failed; only ever caught where a profile is read, and
 // turned into a halt. The reason lets the program tell the user why a file was not loaded.
 enum class FileFault {
-    Missing,     // no such file
-    Unreadable,  // no permission or a read error
-    NotAFile,    // a folder, FIFO or device
-    TooLarge,    // over the size limit
-    PathTooLong, // over the path limit
-    NotOpen,     // read from a file that is not open
-    NoNumber,    // the end of the file came before a number
-    BadNumber,   // a number was expected, something else stood there
+    Missing,        // no such file
+    Unreadable,     // no permission or a read error
+    NotAFile,       // a folder, FIFO or device
+    TooLarge,       // over the size limit
+    PathTooLong,    // over the path limit
+    NotOpen,        // read from a file that is not open
+    NoNumber,       // the end of the file came before a number
+    BadNumber,      // a number was expected, something else stood there
+    NumberTooLarge, // a number whose exponent no value can reach ("1e5000")
 };
 
 struct InOutError : KelmoraError {

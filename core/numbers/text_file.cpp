@@ -116,6 +116,8 @@ Extended TextFile::readNumber() {
     Extended value = 0.0L;
     try {
         value = kelmora::readNumber(text);
+    } catch (const OverflowError&) {
+        throw InOutError(FileFault::NumberTooLarge, "number too large");
     } catch (const KelmoraError&) {
         throw InOutError(FileFault::BadNumber, "invalid number");
     }

@@ -264,11 +264,13 @@ const Failure kFailures[] = {
     {"DecimalComma", file("H\n12,5\n14\n"), kKeineZahl, 2, "H", {}},
     {"TextRightAfterTheNumber", file("H\n12.5Vol%\n14\n"), kKeineZahl, 2, "H", {}},
     {"MinimumTooLargeForADouble", file("H\n1e400\n14\n"), kBereich, 2, "H", {}},
+    {"MinimumBeyondEveryExponent", file("H\n1e5000\n14\n"), kBereich, 2, "H", {}},
     {"FileEndsAfterTheName", file("H\n"), kZeileFehlt, 2, "H", {}},
     {"LineThreeMissing", file("H\n14\n"), kZeileFehlt, 3, "H", 14},
     {"LineThreeMissingNoFinalLineEnd", file("H\n14"), kZeileFehlt, 3, "H", 14},
     {"LineThreeHoldsNoNumber", file("H\n14\nhoch\nText\n"), kKeineZahl, 3, "H", 14},
     {"MaximumTooLargeForADouble", file("H\n14\n-1e400\n"), kBereich, 3, "H", 14},
+    {"MaximumBeyondEveryExponent", file("H\n14\n1e-5000 Vol%\n"), kBereich, 3, "H", 14},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadFails, testing::ValuesIn(kFailures),

@@ -6,6 +6,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 #include "core/numbers/errors.h"
 #include "core/numbers/text_file.h"
@@ -119,6 +120,25 @@ TEST_P(RejectsNumber, WithAnInputOutputError) {
 INSTANTIATE_TEST_SUITE_P(Files, RejectsNumber,
                          testing::Values("12,5\n", "12.5Vol%\n", "", "abc\n", "\n\n.\n", "1e\n",
                                          "0x10\n", "1e5000\n", "inf\n"));
+
+// The reason tells a number out of every range apart from one that is no number at all.
+TEST_F(TextFileTest, RejectedNumbersSayWhy) {
+    const std::pair<const char*, FileFault> cases[] = {
+        {"1e5000\n", FileFault::NumberTooLarge}, {"-1E+4933 Vol%\n", FileFault::NumberTooLarge},
+        {"0e5000\n", FileFault::NumberTooLarge}, {"1e-5000\n", FileFault::NumberTooLarge},
+        {"1e5000x\n", FileFault::BadNumber},     {"12,5\n", FileFault::BadNumber},
+        {"Name\n", FileFault::BadNumber}};
+    for (const auto& [content, fault] : cases) {
+        TextFile file;
+        file.open(write(content));
+        try {
+            file.readNumber();
+            ADD_FAILURE() << content << " was read";
+        } catch (const InOutError& error) {
+            EXPECT_EQ(error.fault, fault) << content;
+        }
+    }
+}
 
 TEST_F(TextFileTest, NumberRightAtTheEndOfTheFileFails) {
     TextFile file;
