@@ -99,4 +99,8 @@ std::string Ladefehler(const Halt& halt, const std::string& pfad) {
     return "Hefestamm " + zitiert(dateiname(pfad)) + " nicht geladen: " + grund + ".";
 }
 
+std::string AufSeite(const std::string& seite, const std::string& meldung) {
+    return "Seite " + zitiert(seite) + " \u2013 " + meldung;
+}
+
 } // namespace kelmora

@@ -13,6 +13,10 @@ std::string Feldhinweis(const Halt& halt);
 // range of numbers, that the calculation stopped and why.
 std::string Statusmeldung(const Halt& halt, const std::string& beschriftung);
 
+// For the status bar while another page is in view than the one a message is about: the
+// message led by that page's name.
+std::string AufSeite(const std::string& seite, const std::string& meldung);
+
 // For the status bar after a yeast profile could not be loaded: the file's name and why.
 std::string Ladefehler(const Halt& halt, const std::string& pfad);
 

@@ -1,5 +1,6 @@
 #include "platform/controls.h"
 
+#include "platform/application.h"
 #include "platform/break_chances.h"
 #include "platform/class_patches.h"
 #include "platform/text_encoding.h"
@@ -26,8 +27,31 @@ std::string TEdit::Text() const {
     return gtk_entry_get_text(GTK_ENTRY(Handle()));
 }
 
+void TEdit::Attach(GObject* object, const std::string& name) {
+    TControl::Attach(object, name);
+    if (forms_ != nullptr)
+        fitWidget();
+}
+
+// GTK keeps the place a field was scrolled to when it is given the same text again.
 void TEdit::SetText(const std::string& text) {
     gtk_entry_set_text(GTK_ENTRY(Handle()), displayable(text).c_str());
+    if (!gtk_widget_has_focus(Handle()))
+        gtk_editable_set_position(GTK_EDITABLE(Handle()), 0);
+}
+
+void TEdit::ShowFitted(ShortForms forms, FieldRole role) {
+    forms_ = forms;
+    role_ = role;
+    // A field of a part not yet built is fitted when it is built.
+    if (widget_ != nullptr)
+        fitWidget();
+}
+
+void TEdit::fitWidget() {
+    showFittedWhenUnfocused(GTK_ENTRY(widget_), forms_);
+    if (role_ == FieldRole::Result)
+        treatAsResult(GTK_ENTRY(widget_));
 }
 
 void TEdit::SetFontColor(TColor color) {
@@ -48,7 +72,7 @@ void TEdit::SetInvalid(const std::string& hint) {
         gtk_style_context_add_class(style, GTK_STYLE_CLASS_ERROR);
     else
         gtk_style_context_remove_class(style, GTK_STYLE_CLASS_ERROR);
-    gtk_widget_set_tooltip_text(Handle(), invalid ? displayable(hint).c_str() : nullptr);
+    setFieldHint(GTK_ENTRY(Handle()), invalid ? displayable(hint) : "");
     atk_object_notify_state_change(gtk_widget_get_accessible(Handle()), ATK_STATE_INVALID_ENTRY,
                                    invalid);
 }
@@ -161,6 +185,26 @@ void TStatusBar::SetSimpleText(const std::string& text) {
     const std::string shown = displayable(text);
     gtk_label_set_text(GTK_LABEL(Handle()), shown.c_str());
     gtk_widget_set_tooltip_text(Handle(), shown.empty() ? nullptr : shown.c_str());
+}
+
+bool TNotebook::Shows(const TPage& page) const {
+    GtkNotebook* notebook = GTK_NOTEBOOK(Handle());
+    return gtk_notebook_get_nth_page(notebook, gtk_notebook_get_current_page(notebook)) ==
+           page.Handle();
+}
+
+std::string TNotebook::TabCaption(const TPage& page) const {
+    const char* caption = gtk_notebook_get_tab_label_text(GTK_NOTEBOOK(Handle()), page.Handle());
+    return caption ? caption : "";
+}
+
+void TNotebook::OnPageChange(std::function<void()> handler) {
+    onPageChange_ = std::move(handler);
+    g_signal_connect_after(Handle(), "switch-page",
+                           G_CALLBACK(+[](GtkNotebook*, GtkWidget*, guint, gpointer self) {
+                               Application->Dispatch(static_cast<TNotebook*>(self)->onPageChange_);
+                           }),
+                           this);
 }
 
 namespace {

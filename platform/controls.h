@@ -1,9 +1,12 @@
 #pragma once
 // The widget classes the windows are declared with: thin handles over the GTK widgets that a
 // layout creates, with only the operations the program uses.
+#include "platform/fitted_field.h"
+
 #include <gtk/gtk.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace kelmora {
@@ -47,11 +50,21 @@ class TControl : public TObject {
     TLazyPart* part_ = nullptr;
 };
 
+// Whether a field is typed into or only written by the calculations.
+enum class FieldRole { Input, Result };
+
 class TEdit : public TControl {
   public:
     GType Kind() const override { return GTK_TYPE_ENTRY; }
+    void Attach(GObject* object, const std::string& name) override;
     std::string Text() const;
+    // Replaces the text; a field without the focus shows its start, also when the text was
+    // the same.
     void SetText(const std::string& text);
+    // A text too long for the field is shown fitted while the field has no focus, shortened
+    // by `forms` (see platform/fitted_field.h); a result field shows its start again when
+    // left, and copying it with nothing selected copies its whole text.
+    void ShowFitted(ShortForms forms, FieldRole role);
     TColor FontColor() const { return fontColor_; }
     void SetFontColor(TColor color);
     // Marks the field as holding a text a calculation could not read: GTK's error style, the
@@ -63,7 +76,11 @@ class TEdit : public TControl {
     std::string LabelCaption() const;
 
   private:
+    void fitWidget();
+
     TColor fontColor_ = clWindowText;
+    ShortForms forms_ = nullptr;
+    FieldRole role_ = FieldRole::Input;
 };
 
 class TLabel : public TControl {
@@ -110,12 +127,21 @@ class TStatusBar : public TControl {
     void SetSimpleText(const std::string& text);
 };
 
+class TPage : public TControl {};
+
 class TNotebook : public TControl {
   public:
     GType Kind() const override { return GTK_TYPE_NOTEBOOK; }
-};
+    // Whether `page` is the page in view.
+    bool Shows(const TPage& page) const;
+    // The text on the tab of `page`.
+    std::string TabCaption(const TPage& page) const;
+    // `handler` runs after each change of the page in view.
+    void OnPageChange(std::function<void()> handler);
 
-class TPage : public TControl {};
+  private:
+    std::function<void()> onPageChange_;
+};
 class TMainMenu : public TControl {
   public:
     GType Kind() const override { return GTK_TYPE_MENU_BAR; }

@@ -12,7 +12,7 @@ void HefeDateiLesen(THauptForm& form, const std::string& Pfad) {
     form.Zeige(ausgabe);
     // The page keeps what it showed; the status bar says which file and why.
     if (ausgabe.halt)
-        form.Melde("Hefe_Laden", Ladefehler(*ausgabe.halt, Pfad));
+        form.Melde("Hefe_Laden", Ladefehler(*ausgabe.halt, Pfad), form.Page1);
     else
         form.Vergiss("Hefe_Laden");
 }
@@ -24,6 +24,9 @@ void THauptForm::Hefe_Laden() {
     HefeDateiLesen(*this, OpenDialogHefe.FileName);
     // The tolerances are taken again from the fields, whether the file was read or not.
     Berechnen();
+    // The load is what the user asked for: its message stands before what the calculation
+    // only repeats.
+    NachVorn("Hefe_Laden");
 }
 
 void THauptForm::btHefeLadenClick(TObject*) {

@@ -8,7 +8,8 @@
 
 namespace kelmora {
 
-void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung) {
+void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung,
+                               const TPage& seite) {
     for (const std::string& feld : ausgabe.gelesen) {
         if (TEdit& edit = EditFeld(feld); edit.Invalid())
             edit.SetInvalid("");
@@ -21,27 +22,43 @@ void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnu
     const Halt& halt = *ausgabe.halt;
     // A result or a file, not a field, stopped it.
     if (halt.feld.empty()) {
-        Melde(rechnung, Statusmeldung(halt, ""));
+        Melde(rechnung, Statusmeldung(halt, ""), seite);
         return;
     }
     TEdit& edit = EditFeld(halt.feld);
     edit.SetInvalid(Feldhinweis(halt));
-    Melde(halt.feld, Statusmeldung(halt, edit.LabelCaption()));
+    Melde(halt.feld, Statusmeldung(halt, edit.LabelCaption()), seite);
 }
 
-void THauptForm::Melde(const std::string& quelle, const std::string& text) {
-    std::erase_if(meldungen_, [&](const auto& meldung) { return meldung.first == quelle; });
-    meldungen_.emplace_back(quelle, text);
-    StatusBar.SetSimpleText(text);
+void THauptForm::Melde(const std::string& quelle, const std::string& text, const TPage& seite) {
+    std::erase_if(meldungen_, [&](const Meldung& meldung) { return meldung.quelle == quelle; });
+    meldungen_.push_back({quelle, text, &seite});
+    StatusBar.SetSimpleText(Statustext());
 }
 
 void THauptForm::Vergiss(const std::string& quelle) {
-    if (std::erase_if(meldungen_, [&](const auto& meldung) { return meldung.first == quelle; }))
+    if (std::erase_if(meldungen_, [&](const Meldung& meldung) { return meldung.quelle == quelle; }))
         StatusBar.SetSimpleText(Statustext());
 }
 
+void THauptForm::NachVorn(const std::string& quelle) {
+    auto gefunden = std::find_if(meldungen_.begin(), meldungen_.end(),
+                                 [&](const Meldung& meldung) { return meldung.quelle == quelle; });
+    if (gefunden == meldungen_.end())
+        return;
+    const Meldung meldung = *gefunden;
+    Melde(meldung.quelle, meldung.text, *meldung.seite);
+}
+
+// A message about a page not in view names its page, so that it never reads as if it were
+// about the page the user looks at.
 std::string THauptForm::Statustext() const {
-    return meldungen_.empty() ? AboutBox->Version.Caption() : meldungen_.back().second;
+    if (meldungen_.empty())
+        return AboutBox->Version.Caption();
+    const Meldung& neueste = meldungen_.back();
+    if (Notebook1.Shows(*neueste.seite))
+        return neueste.text;
+    return AufSeite(Notebook1.TabCaption(*neueste.seite), neueste.text);
 }
 
 } // namespace kelmora

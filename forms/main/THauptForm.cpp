@@ -1,5 +1,6 @@
 #include "forms/main/THauptForm.h"
 
+#include "core/numbers/shortened_figure.h"
 #include "forms/about/TAboutBox.h"
 #include "platform/application.h"
 
@@ -113,11 +114,49 @@ THauptForm::THauptForm() : TForm("THauptForm") {
                          {"EditCalziumcarbonat", &EditCalziumcarbonat},
                          {"btSaeureWenigerBerechnen", &btSaeureWenigerBerechnen}});
 
+    // A waiting message names its page while another one is in view.
+    Notebook1.OnPageChange([this] { StatusBar.SetSimpleText(Statustext()); });
+
+    // A figure too long for its field is shown fitted, never as a fragment.
+    for (TEdit* feld :
+         {&AlkTolMinEdit, &AlkTolMaxEdit, &BrixEdit, &MostgewichtEdit, &MengeEdit, &RestsuesseEdit,
+          &EditSaeureAnsatzMenge, &EditSaeureVorhanden, &EditSaeureGewuenscht})
+        feld->ShowFitted(shortenedForms, FieldRole::Input);
+    for (TEdit* feld : Ergebnisfelder())
+        feld->ShowFitted(shortenedForms, FieldRole::Result);
+
     OpenDialogHefe.Title = "Open existing file";
     OpenDialogHefe.DefaultExt = ".*.yea";
     OpenDialogHefe.FileName = "Hefstammdateien";
     OpenDialogHefe.Filter = "*.yea";
     SetKeys(Tasten());
+}
+
+std::vector<TEdit*> THauptForm::Ergebnisfelder() {
+    return {&EditZuckermingl,
+            &EditZuckermaxgl,
+            &EditTatZuckerglMin,
+            &EditTatZuckerglMax,
+            &Editzuckermindiff,
+            &Editzuckermaxdiff,
+            &EditAufzuckerMin,
+            &EditAufzuckerMax,
+            &EditRestsuesseMengeMin,
+            &EditRestsuesseMengeMax,
+            &EditRestsuesseCyclamatMengeMin,
+            &EditRestsuesseCyclamatMengeMax,
+            &EditRestsuesseAspartamMengeMin,
+            &EditRestsuesseAspartamMengeMax,
+            &EditRestsuesseSaccharinMengeMin,
+            &EditRestsuesseSaccharinMengeMax,
+            &EditMinOe,
+            &EditMaxOe,
+            &EditSauereDifferenz,
+            &EditSauereDiffIns,
+            &EditMilchSaeure80,
+            &EditZitSaeure,
+            &EditAndereSaeure,
+            &EditCalziumcarbonat};
 }
 
 // A calculation names its fields by their declared ids: an id the window lacks is a fault of

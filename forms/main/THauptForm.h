@@ -109,20 +109,26 @@ class THauptForm : public TForm {
     TEdit EditCalziumcarbonat;
     TButton btSaeureWenigerBerechnen;
 
+    // The fields only the calculations write, in declared order.
+    std::vector<TEdit*> Ergebnisfelder();
+
     // What the calculations keep between presses.
     Rechenstand Stand;
     // Writes a calculation's texts and colours into the fields of those ids; an id the window
     // lacks, or one of a widget that cannot show it, raises LayoutError naming the id.
     void Zeige(const Ausgabe& ausgabe);
-    // The same for a calculation the user started, named `rechnung`: the field it stopped at
-    // is marked and the reason waits in the status bar; fields it read are cleared of marks.
-    void ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung);
-    // A message that waits in the status bar until `Vergiss` takes it back; the one given
-    // last is shown, and the version text when none waits.
-    void Melde(const std::string& quelle, const std::string& text);
+    // The same for a calculation the user started, named `rechnung`, on `seite`: the field it
+    // stopped at is marked and the reason waits in the status bar; fields it read are cleared
+    // of marks.
+    void ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung, const TPage& seite);
+    // A message about `seite` that waits in the status bar until `Vergiss` takes it back; the
+    // one given last is shown, and the version text when none waits.
+    void Melde(const std::string& quelle, const std::string& text, const TPage& seite);
     void Vergiss(const std::string& quelle);
-    // What the status bar shows when nothing else happens: the last waiting message or the
-    // version text.
+    // Makes the waiting message of `quelle`, if any, the one given last.
+    void NachVorn(const std::string& quelle);
+    // What the status bar shows: the last waiting message, named with its page when another
+    // page is in view, or the version text.
     std::string Statustext() const;
 
     // Menu
@@ -164,8 +170,14 @@ class THauptForm : public TForm {
     TKeyTable Tasten();
     // "Hefestamm laden" was pressed and its dialog has not closed yet.
     bool hefeLadenLaeuft_ = false;
-    // The waiting messages, oldest first, with the field or calculation each belongs to.
-    std::vector<std::pair<std::string, std::string>> meldungen_;
+    // A waiting message, with the field or calculation it belongs to and that one's page.
+    struct Meldung {
+        std::string quelle;
+        std::string text;
+        const TPage* seite;
+    };
+    // Oldest first.
+    std::vector<Meldung> meldungen_;
 };
 
 extern THauptForm* HauptForm;

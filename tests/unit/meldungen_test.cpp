@@ -82,4 +82,13 @@ TEST(Meldungen, NameTheProfileFileAndTheReason) {
                       ".");
 }
 
+// A message shown while another page is in view says which page it is about.
+TEST(Meldungen, NameThePageOfAMessageAboutAnotherPage) {
+    EXPECT_EQ(
+        AufSeite("Hefestamm & Anreicherung", "Ansatzmenge in l: \u201E12,5\u201C ist keine Zahl."),
+        "Seite \u201EHefestamm & Anreicherung\u201C \u2013 Ansatzmenge in l: "
+        "\u201E12,5\u201C ist keine Zahl.");
+    EXPECT_EQ(AufSeite("S\u00E4uregehalt", "x"), "Seite \u201ES\u00E4uregehalt\u201C \u2013 x");
+}
+
 } // namespace
