@@ -3,7 +3,7 @@
 // in ordinary lines, or one word of 1 MiB) against a small one. Each time runs from the call
 // to the first drawing of what it shows; "settled" runs on until no event waits, and "longest
 // step" is the longest the window was unresponsive meanwhile. Needs a display:
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/long_texts_bench [ROUNDS]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/long_texts_bench [ROUNDS [report|profile]]
 #include "forms/about/TAboutBox.h"
 #include "forms/main/Hefe.h"
 #include "forms/main/THauptForm.h"
@@ -126,22 +126,7 @@ void printLine(const char* what, const std::vector<double>& shown,
     std::printf("\n");
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-    TApplication application;
-    startUp(application, &argc, &argv);
-    HauptForm->Show();
-    settle();
-    g_timeout_add(1, watchForReport, nullptr);
-    g_signal_connect_after(HauptForm->HefenDescr.Handle(), "draw",
-                           G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer) {
-                               descriptionDrawn = true;
-                               return FALSE;
-                           }),
-                           nullptr);
-
+void reports(int rounds) {
     std::vector<double> shortReport, longReport;
     const std::string longField(20000, '7');
     for (int round = 0; round < rounds; ++round) {
@@ -150,7 +135,9 @@ int main(int argc, char** argv) {
     }
     printLine("error report, field of 4 characters", shortReport);
     printLine("error report, field of 20,000 characters", longReport);
+}
 
+void profiles(int rounds) {
     std::string lines;
     const std::string line = "Vergaert zuegig und sauber, geeignet fuer Rot- und Obstwein. ";
     while (lines.size() + line.size() + 1 <= 1024 * 1024 - 20)
@@ -177,5 +164,28 @@ int main(int argc, char** argv) {
         std::remove(p.path.c_str());
     }
     std::remove(reset.c_str());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const std::string only = argc > 2 ? argv[2] : "";
+    TApplication application;
+    startUp(application, &argc, &argv);
+    HauptForm->Show();
+    settle();
+    g_timeout_add(1, watchForReport, nullptr);
+    g_signal_connect_after(HauptForm->HefenDescr.Handle(), "draw",
+                           G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer) {
+                               descriptionDrawn = true;
+                               return FALSE;
+                           }),
+                           nullptr);
+
+    if (only != "profile")
+        reports(rounds);
+    if (only != "report")
+        profiles(rounds);
     return 0;
 }

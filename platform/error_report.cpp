@@ -1,6 +1,7 @@
 #include "platform/error_report.h"
 
 #include "platform/break_chances.h"
+#include "platform/message_label.h"
 #include "platform/text_encoding.h"
 #include "platform/text_scale.h"
 
@@ -13,20 +14,23 @@ namespace {
 constexpr int kLongestMessageHeight = 320;
 constexpr int kSymbolSize = 48;
 
-// The message label wraps anywhere and sits in a scrolled area of bounded height, so that
-// the report keeps a sensible size and both buttons on the screen whatever the message.
+// The message wraps anywhere and sits in a scrolled area of bounded height, so that the report
+// keeps a sensible size and both buttons on the screen whatever the message. Its label
+// measures a long message once (see message_label.h), so a long one shows as fast as a short
+// one; the dialog's own label stays, empty and hidden.
 void boundMessage(GtkMessageDialog* dialog, const std::string& text) {
     GtkWidget* area = gtk_message_dialog_get_message_area(dialog);
     GList* children = gtk_container_get_children(GTK_CONTAINER(area));
-    GtkWidget* label = GTK_WIDGET(children->data);
+    GtkWidget* ownLabel = GTK_WIDGET(children->data);
     g_list_free(children);
+    gtk_widget_set_no_show_all(ownLabel, TRUE);
+    gtk_widget_hide(ownLabel);
 
+    GtkWidget* label = messageLabelNew(withBreakChances(text), 60);
+    gtk_widget_set_halign(label, gtk_widget_get_halign(ownLabel));
+    gtk_widget_set_valign(label, gtk_widget_get_valign(ownLabel));
     // Screen readers read the message without the break chances.
     atk_object_set_name(gtk_widget_get_accessible(label), text.c_str());
-    gtk_label_set_line_wrap_mode(GTK_LABEL(label), PANGO_WRAP_WORD_CHAR);
-    gtk_label_set_max_width_chars(GTK_LABEL(label), 60);
-    g_object_ref(label);
-    gtk_container_remove(GTK_CONTAINER(area), label);
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
                                    GTK_POLICY_AUTOMATIC);
@@ -36,9 +40,8 @@ void boundMessage(GtkMessageDialog* dialog, const std::string& text) {
     gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scrolled),
                                                scaled(kLongestMessageHeight));
     gtk_container_add(GTK_CONTAINER(scrolled), label);
-    g_object_unref(label);
     gtk_box_pack_start(GTK_BOX(area), scrolled, TRUE, TRUE, 0);
-    gtk_widget_show(scrolled);
+    gtk_widget_show_all(scrolled);
 }
 
 } // namespace
@@ -52,9 +55,8 @@ std::string reportText(const std::string& message) {
 ReportChoice showErrorReport(GtkWindow* parent, const std::string& title,
                              const std::string& message) {
     const std::string text = displayable(reportText(message));
-    GtkWidget* dialog =
-        gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR, GTK_BUTTONS_NONE, "%s",
-                               withBreakChances(text).c_str());
+    GtkWidget* dialog = gtk_message_dialog_new(parent, GTK_DIALOG_MODAL, GTK_MESSAGE_ERROR,
+                                               GTK_BUTTONS_NONE, nullptr);
     gtk_window_set_title(GTK_WINDOW(dialog), title.c_str());
     // GTK 3 draws no symbol in a message dialog of its own accord; the report shows one.
     GtkWidget* symbol = gtk_image_new_from_icon_name("dialog-error", GTK_ICON_SIZE_DIALOG);
