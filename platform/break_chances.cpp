@@ -27,11 +27,46 @@ std::string withBreakChances(const std::string& text) {
     return result;
 }
 
-std::string withoutBreakChances(std::string text) {
-    for (auto at = text.find(kBreakChance); at != std::string::npos;
-         at = text.find(kBreakChance, at))
-        text.erase(at, kBreakChance.size());
-    return text;
+std::string inParagraphs(const std::string& text, std::size_t longest) {
+    std::string result;
+    std::size_t start = 0;
+    while (text.size() - start > longest) {
+        // The last blank or break chance in reach ends the paragraph; withBreakChances leaves
+        // one in every 100 characters.
+        std::size_t end = start;
+        for (std::size_t at = start + longest; at > start && end == start; --at) {
+            const bool afterBlank = text[at - 1] == ' ';
+            const bool afterChance =
+                at - start >= kBreakChance.size() &&
+                text.compare(at - kBreakChance.size(), kBreakChance.size(), kBreakChance) == 0;
+            if (afterBlank || afterChance)
+                end = at;
+        }
+        if (end == start)
+            break;
+        result.append(text, start, end - start);
+        result += kBreakChance;
+        result += '\n';
+        start = end;
+    }
+    result.append(text, start, std::string::npos);
+    return result;
+}
+
+std::string withoutBreakChances(const std::string& text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        if (text.compare(at, kBreakChance.size(), kBreakChance) == 0) {
+            at += kBreakChance.size();
+            // A line end right after a break chance is a paragraph made by inParagraphs.
+            if (at < text.size() && text[at] == '\n')
+                ++at;
+            continue;
+        }
+        result += text[at++];
+    }
+    return result;
 }
 
 } // namespace kelmora

@@ -1,5 +1,6 @@
 #pragma once
 // Invisible break chances in long words, so that GTK wraps them quickly.
+#include <cstddef>
 #include <string>
 
 namespace kelmora {
@@ -10,7 +11,14 @@ namespace kelmora {
 // after every 100 characters of such a run keeps it cheap; ordinary text stays as it is.
 std::string withBreakChances(const std::string& text);
 
-// The text without the break chances: what was given before withBreakChances.
-std::string withoutBreakChances(std::string text);
+// The same text in paragraphs of at most about `longest` bytes, for a text box: GTK lays out
+// a paragraph whole, at a cost that grows faster than its length (one paragraph of 1 MiB
+// takes many seconds). Each new paragraph begins after a blank or a break chance, marked by
+// an invisible break chance and a line end; short texts stay as they are.
+std::string inParagraphs(const std::string& text, std::size_t longest);
+
+// The text without the break chances and the paragraphs made by inParagraphs: what was
+// given before withBreakChances.
+std::string withoutBreakChances(const std::string& text);
 
 } // namespace kelmora

@@ -150,8 +150,11 @@ std::string TMemo::Text() const {
     return result;
 }
 
+// A long text is shown in paragraphs of at most 8 KiB, so that it shows at once and the window
+// stays responsive while GTK lays the rest out.
 void TMemo::SetText(const std::string& text) {
-    std::string shown = withBreakChances(displayable(text));
+    constexpr std::size_t kLongestParagraph = 8 * 1024;
+    std::string shown = inParagraphs(withBreakChances(displayable(text)), kLongestParagraph);
     gtk_text_buffer_set_text(gtk_text_view_get_buffer(GTK_TEXT_VIEW(Handle())), shown.data(),
                              static_cast<gint>(shown.size()));
 }

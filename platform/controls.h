@@ -91,8 +91,8 @@ class TLabel : public TControl {
 };
 
 // Multi-line text; the layout names the text view, which sits in a scrolled window. Long
-// words get invisible break chances for the display; Text, copying and screen readers give
-// the text as it was set.
+// words get invisible break chances for the display, and a long text is shown in paragraphs
+// of bounded length; Text, copying and screen readers give the text as it was set.
 class TMemo : public TControl {
   public:
     void Attach(GObject* object, const std::string& name) override;

@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <filesystem>
 #include <optional>
 #include <ostream>
@@ -146,6 +148,45 @@ TEST_F(HefeTest, ALongWordStaysInTheDescriptionsBox) {
     EXPECT_EQ(gtk_widget_get_allocated_height(box), scaled(66));
     EXPECT_EQ(withoutBreakChances(HauptForm->HefenDescr.Text()), std::string(200000, 'x') + "äü");
     EXPECT_EQ(HauptForm->Stand.Hefe_Descr, word);
+}
+
+// A description at the size limit is shown in paragraphs of bounded length, so that the window
+// shows it at once; what the program, screen readers and copying give is the file's text.
+TEST_F(HefeTest, ADescriptionAtTheSizeLimitIsShownInParagraphsOfBoundedLength) {
+    std::string lines;
+    while (lines.size() < 1024 * 1024 - 100)
+        lines += "Vergaert zuegig und sauber, fuer Rot- und Obstwein. \n";
+    const std::string word(1024 * 1024 - 20, 'x');
+    for (const std::string& description : {lines, word}) {
+        HauptForm->Stand.Hefe_Descr.clear(); // as Hefe_Laden does first
+        HefeDateiLesen(*HauptForm, write("H\n12\n14\n" + description));
+        std::string expected = description;
+        std::erase(expected, '\n');
+        GtkTextBuffer* buffer =
+            gtk_text_view_get_buffer(GTK_TEXT_VIEW(HauptForm->HefenDescr.Handle()));
+        EXPECT_GT(gtk_text_buffer_get_line_count(buffer), 100);
+        GtkTextIter line;
+        gtk_text_buffer_get_start_iter(buffer, &line);
+        do {
+            GtkTextIter end = line;
+            gtk_text_iter_forward_to_line_end(&end);
+            ASSERT_LE(gtk_text_iter_get_line_index(&end), 8 * 1024 + 8);
+        } while (gtk_text_iter_forward_line(&line));
+        // (Compared whole, but not printed whole.)
+        const std::string text = HauptForm->HefenDescr.Text();
+        EXPECT_TRUE(text == expected) << text.size() << " bytes for " << expected.size();
+        AtkObject* accessible = gtk_widget_get_accessible(HauptForm->HefenDescr.Handle());
+        gchar* heard = atk_text_get_text(ATK_TEXT(accessible), 0, -1);
+        EXPECT_TRUE(heard != nullptr && heard == expected)
+            << (heard ? std::strlen(heard) : 0) << " bytes heard";
+        g_free(heard);
+    }
+    // A short description stays one paragraph, as it always was.
+    HauptForm->Stand.Hefe_Descr.clear();
+    HefeDateiLesen(*HauptForm, write("H\n12\n14\nKurz und gut.\n"));
+    EXPECT_EQ(gtk_text_buffer_get_line_count(
+                  gtk_text_view_get_buffer(GTK_TEXT_VIEW(HauptForm->HefenDescr.Handle()))),
+              1);
 }
 
 // Files that cannot be read completely: the page shows nothing of them, and the variables
