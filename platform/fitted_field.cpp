@@ -46,11 +46,13 @@ int widthAt(GtkWidget* widget, const std::string& text, double scale) {
     return logical.width;
 }
 
-// The longest start of a text that is no figure, with "…", that fits the room.
-std::string cutAtEnd(GtkWidget* widget, const std::string& text, int room, double scale) {
-    // Cut only between whole characters.
+// The longest start of a text that is no figure, with "…", that fits the room: at most
+// `longest` characters.
+std::string cutAtEnd(GtkWidget* widget, const std::string& text, int room, std::size_t longest,
+                     double scale) {
+    // Cut only between whole characters, within the `longest` first.
     std::vector<std::size_t> ends;
-    for (std::size_t at = 0; at < text.size(); ++at)
+    for (std::size_t at = 0; at < text.size() && ends.size() < longest; ++at)
         if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
             ends.push_back(at);
     std::size_t fitting = 0, tooLong = ends.size();
@@ -171,12 +173,16 @@ FittedText fittedText(GtkEntry* entry) {
             return {text, tried, false};
     }
     // Beyond that a shorter form in the smallest type: the first that fits, else the shortest.
+    // No form of more characters than the narrowest character allows can fit; those are not
+    // even made (a field may hold thousands of typed digits).
+    const std::size_t longest =
+        static_cast<std::size_t>(room / std::max(1, widthAt(widget, ".", kSmallestType))) + 1;
     const Field* field = fieldOf(entry);
     const std::vector<std::string> forms = field != nullptr && field->forms != nullptr
-                                               ? field->forms(text)
+                                               ? field->forms(text, longest)
                                                : std::vector<std::string>();
     if (forms.empty())
-        return {cutAtEnd(widget, text, room, kSmallestType), kSmallestType, false};
+        return {cutAtEnd(widget, text, room, longest, kSmallestType), kSmallestType, false};
     for (const std::string& form : forms)
         if (widthAt(widget, form, kSmallestType) <= room)
             return {form, kSmallestType, false};

@@ -7,6 +7,7 @@
 // are measured afresh at every drawing, so a new font or size is followed at once.
 #include <gtk/gtk.h>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +17,9 @@ namespace kelmora {
 // The smallest type a field shrinks to, as a part of its own type size (7 pt of 9 pt).
 inline constexpr double kSmallestType = 7.0 / 9.0;
 
-// Shorter forms of a text, longest first; none for a text the rule does not know, which is
-// then cut at its end.
-using ShortForms = std::vector<std::string> (*)(std::string_view text);
+// Shorter forms of a text, longest first, of at most `longest` characters (or the shortest
+// alone); none for a text the rule does not know, which is then cut at its end.
+using ShortForms = std::vector<std::string> (*)(std::string_view text, std::size_t longest);
 
 // What an unfocused field shows.
 struct FittedText {

@@ -1,6 +1,7 @@
 #include "core/numbers/shortened_figure.h"
 
 #include <optional>
+#include <utility>
 
 namespace kelmora {
 
@@ -76,32 +77,81 @@ std::string withoutSeparators(const std::string& integer) {
     return digits;
 }
 
+// The forms in the order given, but only those of at most `longest` characters ("…" is one),
+// and the shortest seen besides. A form is made only when it is kept: a field may hold
+// thousands of digits.
+class Forms {
+  public:
+    explicit Forms(std::size_t longest) : longest_(longest) {}
+
+    // The form of the first `kept` of `digits` between `before` and `after`.
+    void add(const std::string& before, const std::string& digits, std::size_t kept,
+             const std::string& after) {
+        if (before.size() + kept + 1 + after.size() <= longest_)
+            forms_.push_back(make(before, digits, kept, after));
+    }
+
+    // The same for the shortest form of a kind, which stands in when no form is short enough.
+    void addLast(const std::string& before, const std::string& digits, std::size_t kept,
+                 const std::string& after) {
+        add(before, digits, kept, after);
+        const std::size_t length = before.size() + kept + 1 + after.size();
+        if (length < shortestLength_) {
+            shortestLength_ = length;
+            shortest_ = make(before, digits, kept, after);
+        }
+    }
+
+    std::vector<std::string> take() {
+        if (forms_.empty() && !shortest_.empty())
+            forms_.push_back(shortest_);
+        return std::move(forms_);
+    }
+
+  private:
+    static std::string make(const std::string& before, const std::string& digits, std::size_t kept,
+                            const std::string& after) {
+        return before + digits.substr(0, kept) + std::string(kCut) + after;
+    }
+
+    std::size_t longest_;
+    std::vector<std::string> forms_;
+    std::size_t shortestLength_ = std::string::npos;
+    std::string shortest_;
+};
+
+// Fewer and fewer of `digits`, from all but one down to `fewest`.
+void addCuts(Forms& forms, const std::string& before, const std::string& digits, std::size_t fewest,
+             const std::string& after) {
+    if (digits.size() <= fewest)
+        return;
+    for (std::size_t kept = digits.size() - 1; kept > fewest; --kept)
+        forms.add(before, digits, kept, after);
+    forms.addLast(before, digits, fewest, after);
+}
+
 // "1.2345…E+6", "1.2…E+6", "1…E+6" for the significant digits "12345" and exponent "E+6".
-void addExponentForms(std::vector<std::string>& forms, const std::string& sign,
-                      const std::string& significant, const std::string& exponent) {
-    for (std::size_t kept = significant.size() - 1; kept >= 2; --kept)
-        forms.push_back(sign + significant[0] + "." + significant.substr(1, kept - 1) +
-                        std::string(kCut) + exponent);
-    forms.push_back(sign + significant[0] + std::string(kCut) + exponent);
+void addExponentForms(Forms& forms, const std::string& sign, const std::string& significant,
+                      const std::string& exponent) {
+    addCuts(forms, sign + significant[0] + ".", significant.substr(1), 1, exponent);
+    forms.addLast(sign, significant, 1, exponent);
 }
 
 } // namespace
 
-std::vector<std::string> shortenedForms(std::string_view text) {
+std::vector<std::string> shortenedForms(std::string_view text, std::size_t longest) {
     const std::optional<Figure> figure = takeApart(text);
     if (!figure)
         return {};
     const Figure& f = *figure;
-    const std::string cut(kCut);
-    std::vector<std::string> forms;
+    Forms forms(longest);
 
+    const std::string beforeDecimals = f.sign + f.integer + ".";
     if (!f.exponent.empty()) {
-        for (std::size_t kept = f.decimals.size(); kept-- > 1;)
-            forms.push_back(f.sign + f.integer + "." + f.decimals.substr(0, kept) + cut +
-                            f.exponent);
+        addCuts(forms, beforeDecimals, f.decimals, 1, f.exponent);
         if (!f.integer.empty())
-            forms.push_back(f.sign + f.integer + cut + f.exponent);
-        return forms;
+            forms.addLast(f.sign, f.integer, f.integer.size(), f.exponent);
+        return forms.take();
     }
 
     const std::string digits = withoutSeparators(f.integer);
@@ -110,14 +160,13 @@ std::vector<std::string> shortenedForms(std::string_view text) {
     // Below 1 the decimals up to the first significant one are the order of magnitude.
     const std::size_t fewestDecimals =
         belowOne && firstSignificant != std::string::npos ? firstSignificant + 1 : 1;
-    for (std::size_t kept = f.decimals.size(); kept-- > fewestDecimals;)
-        forms.push_back(f.sign + f.integer + "." + f.decimals.substr(0, kept) + cut);
+    addCuts(forms, beforeDecimals, f.decimals, fewestDecimals, "");
 
     if (!f.integer.empty() && (!belowOne || firstSignificant == std::string::npos)) {
         if (f.point)
-            forms.push_back(f.sign + f.integer + cut);
+            forms.addLast(f.sign, f.integer, f.integer.size(), "");
         if (digits != f.integer)
-            forms.push_back(f.sign + digits + cut);
+            forms.addLast(f.sign, digits, digits.size(), "");
     }
 
     if (!belowOne) {
@@ -128,7 +177,7 @@ std::vector<std::string> shortenedForms(std::string_view text) {
         addExponentForms(forms, f.sign, f.decimals.substr(firstSignificant),
                          "E-" + std::to_string(firstSignificant + 1));
     }
-    return forms;
+    return forms.take();
 }
 
 } // namespace kelmora

@@ -14,8 +14,10 @@ namespace kelmora {
 //      significant one ("0.0001…");
 //   2. the integer part alone: "-14,730…"; then without its group separators: "-14730…";
 //   3. in exponent form, with fewer digits before the exponent: "-1.47…E+4", "-1…E+4".
-// An exponent form keeps its exponent as written: "1.776…E-14", "1…E-14". A text that is no
-// figure (a field may hold whatever was typed) has no forms: it is cut at its end instead.
-std::vector<std::string> shortenedForms(std::string_view figure);
+// An exponent form keeps its exponent as written: "1.776…E-14", "1…E-14". Only forms of at
+// most `longest` characters are given, or, when there is none, the shortest. A text that is
+// no figure (a field may hold whatever was typed) has no forms: it is cut at its end instead.
+std::vector<std::string> shortenedForms(std::string_view figure,
+                                        std::size_t longest = std::string::npos);
 
 } // namespace kelmora

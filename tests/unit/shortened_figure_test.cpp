@@ -125,6 +125,20 @@ TEST(ShortenedFigure, ComesLongestFirstWithinEachKind) {
     EXPECT_EQ(forms.back(), "-1\u2026E+4");
 }
 
+// Only forms short enough to fit are made, so that a field of thousands of typed digits is
+// shortened at once; when none is short enough, the shortest stands in.
+TEST(ShortenedFigure, MakesOnlyFormsUpToTheLongestThatCanFit) {
+    const std::string digits(20000, '7');
+    EXPECT_EQ(
+        shortenedForms(digits, 12),
+        (std::vector<std::string>{"7.77\u2026E+19999", "7.7\u2026E+19999", "7\u2026E+19999"}));
+    EXPECT_EQ(shortenedForms(digits, 3), std::vector<std::string>{"7\u2026E+19999"});
+    const std::string decimals = "0." + std::string(20000, '0') + "5";
+    EXPECT_EQ(shortenedForms(decimals, 4), std::vector<std::string>{"5\u2026E-20001"});
+    EXPECT_EQ(shortenedForms("-14,730.20", 7),
+              (std::vector<std::string>{"-14730\u2026", "-1\u2026E+4"}));
+}
+
 // A field may hold whatever was typed; such a text is cut at its end by the window instead.
 TEST(ShortenedFigure, TextsThatAreNoFigureHaveNoForms) {
     for (const char* text : {"", "abc", "12,5", "12,34", "1234,567", "1,,2", ",5", "1.2.3", "1e",
