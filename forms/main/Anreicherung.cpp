@@ -8,7 +8,7 @@ void THauptForm::Berechnen() {
     const AnreicherungFelder felder{AlkTolMinEdit.Text(), AlkTolMaxEdit.Text(),
                                     MostgewichtEdit.Text(), MengeEdit.Text(),
                                     RestsuesseEdit.Text()};
-    ZeigeRechnung(kelmora::Berechnen(felder, Stand), "Berechnen", Page1);
+    ZeigeRechnung(kelmora::Berechnen(felder, Stand), "Berechnen", &Page1);
 }
 
 void THauptForm::btBerechnenClick(TObject*) {

@@ -12,7 +12,7 @@ void HefeDateiLesen(THauptForm& form, const std::string& Pfad) {
     form.Zeige(ausgabe);
     // The page keeps what it showed; the status bar says which file and why.
     if (ausgabe.halt)
-        form.Melde("Hefe_Laden", Ladefehler(*ausgabe.halt, Pfad), form.Page1);
+        form.Melde("Hefe_Laden", Ladefehler(*ausgabe.halt, Pfad), &form.Page1);
     else
         form.Vergiss("Hefe_Laden");
 }

@@ -9,7 +9,7 @@
 namespace kelmora {
 
 void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung,
-                               const TPage& seite) {
+                               const TPage* seite) {
     for (const std::string& feld : ausgabe.gelesen) {
         if (TEdit& edit = EditFeld(feld); edit.Invalid())
             edit.SetInvalid("");
@@ -30,9 +30,9 @@ void THauptForm::ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnu
     Melde(halt.feld, Statusmeldung(halt, edit.LabelCaption()), seite);
 }
 
-void THauptForm::Melde(const std::string& quelle, const std::string& text, const TPage& seite) {
+void THauptForm::Melde(const std::string& quelle, const std::string& text, const TPage* seite) {
     std::erase_if(meldungen_, [&](const Meldung& meldung) { return meldung.quelle == quelle; });
-    meldungen_.push_back({quelle, text, &seite});
+    meldungen_.push_back({quelle, text, seite});
     StatusBar.SetSimpleText(Statustext());
 }
 
@@ -47,7 +47,7 @@ void THauptForm::NachVorn(const std::string& quelle) {
     if (gefunden == meldungen_.end())
         return;
     const Meldung meldung = *gefunden;
-    Melde(meldung.quelle, meldung.text, *meldung.seite);
+    Melde(meldung.quelle, meldung.text, meldung.seite);
 }
 
 // A message about a page not in view names its page, so that it never reads as if it were
@@ -56,7 +56,7 @@ std::string THauptForm::Statustext() const {
     if (meldungen_.empty())
         return AboutBox->Version.Caption();
     const Meldung& neueste = meldungen_.back();
-    if (Notebook1.Shows(*neueste.seite))
+    if (neueste.seite == nullptr || Notebook1.Shows(*neueste.seite))
         return neueste.text;
     return AufSeite(Notebook1.TabCaption(*neueste.seite), neueste.text);
 }

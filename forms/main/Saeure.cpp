@@ -9,11 +9,11 @@ void THauptForm::SaeureDiffBerechnen() {
         kelmora::SaeureDiffBerechnen(
             {EditSaeureAnsatzMenge.Text(), EditSaeureVorhanden.Text(), EditSaeureGewuenscht.Text()},
             Stand),
-        "Saeure", Page2);
+        "Saeure", &Page2);
 }
 
 void THauptForm::SaeureBerechnen() {
-    ZeigeRechnung(kelmora::SaeureBerechnen(Stand), "Saeure", Page2);
+    ZeigeRechnung(kelmora::SaeureBerechnen(Stand), "Saeure", &Page2);
 }
 
 // No catch-all: an overflow goes to the error report.

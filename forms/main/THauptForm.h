@@ -117,13 +117,16 @@ class THauptForm : public TForm {
     // Writes a calculation's texts and colours into the fields of those ids; an id the window
     // lacks, or one of a widget that cannot show it, raises LayoutError naming the id.
     void Zeige(const Ausgabe& ausgabe);
-    // The same for a calculation the user started, named `rechnung`, on `seite`: the field it
+    // The same for a calculation the user started, named `rechnung`, on `seite` (none: the
+    // whole window): the field it
     // stopped at is marked and the reason waits in the status bar; fields it read are cleared
     // of marks.
-    void ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung, const TPage& seite);
-    // A message about `seite` that waits in the status bar until `Vergiss` takes it back; the
-    // one given last is shown, and the version text when none waits.
-    void Melde(const std::string& quelle, const std::string& text, const TPage& seite);
+    void ZeigeRechnung(const Ausgabe& ausgabe, const std::string& rechnung,
+                       const TPage* seite = nullptr);
+    // A message about `seite` (none: about the whole window) that waits in the status bar
+    // until `Vergiss` takes it back; the one given last is shown, and the version text when
+    // none waits.
+    void Melde(const std::string& quelle, const std::string& text, const TPage* seite = nullptr);
     void Vergiss(const std::string& quelle);
     // Makes the waiting message of `quelle`, if any, the one given last.
     void NachVorn(const std::string& quelle);
@@ -170,7 +173,8 @@ class THauptForm : public TForm {
     TKeyTable Tasten();
     // "Hefestamm laden" was pressed and its dialog has not closed yet.
     bool hefeLadenLaeuft_ = false;
-    // A waiting message, with the field or calculation it belongs to and that one's page.
+    // A waiting message, with the field or calculation it belongs to and that one's page (none:
+    // the whole window).
     struct Meldung {
         std::string quelle;
         std::string text;
