@@ -190,14 +190,28 @@ void TStatusBar::SetSimpleText(const std::string& text) {
     gtk_widget_set_tooltip_text(Handle(), shown.empty() ? nullptr : shown.c_str());
 }
 
+namespace {
+
+// The notebook's child that holds the page: the page itself, or what it sits in (a scrolled
+// window).
+GtkWidget* childHolding(GtkWidget* notebook, GtkWidget* page) {
+    while (page != nullptr && gtk_widget_get_parent(page) != notebook)
+        page = gtk_widget_get_parent(page);
+    return page;
+}
+
+} // namespace
+
 bool TNotebook::Shows(const TPage& page) const {
     GtkNotebook* notebook = GTK_NOTEBOOK(Handle());
     return gtk_notebook_get_nth_page(notebook, gtk_notebook_get_current_page(notebook)) ==
-           page.Handle();
+           childHolding(Handle(), page.Handle());
 }
 
 std::string TNotebook::TabCaption(const TPage& page) const {
-    const char* caption = gtk_notebook_get_tab_label_text(GTK_NOTEBOOK(Handle()), page.Handle());
+    GtkWidget* child = childHolding(Handle(), page.Handle());
+    const char* caption =
+        child ? gtk_notebook_get_tab_label_text(GTK_NOTEBOOK(Handle()), child) : nullptr;
     return caption ? caption : "";
 }
 

@@ -14,8 +14,9 @@
 
 namespace kelmora {
 
-// The smallest type a field shrinks to, as a part of its own type size (7 pt of 9 pt).
-inline constexpr double kSmallestType = 7.0 / 9.0;
+// The smallest type a field shrinks to, as a part of its own type size: three quarters
+// (6.75 pt of 9 pt), with room for the rounding of glyph widths at every text scale.
+inline constexpr double kSmallestType = 0.75;
 
 // Shorter forms of a text, longest first, of at most `longest` characters (or the shortest
 // alone); none for a text the rule does not know, which is then cut at its end.

@@ -41,6 +41,11 @@ void THauptForm::Vergiss(const std::string& quelle) {
         StatusBar.SetSimpleText(Statustext());
 }
 
+void THauptForm::VergissAlle() {
+    meldungen_.clear();
+    StatusBar.SetSimpleText(Statustext());
+}
+
 void THauptForm::NachVorn(const std::string& quelle) {
     auto gefunden = std::find_if(meldungen_.begin(), meldungen_.end(),
                                  [&](const Meldung& meldung) { return meldung.quelle == quelle; });

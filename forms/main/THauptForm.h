@@ -128,6 +128,8 @@ class THauptForm : public TForm {
     // none waits.
     void Melde(const std::string& quelle, const std::string& text, const TPage* seite = nullptr);
     void Vergiss(const std::string& quelle);
+    // Takes back every waiting message: the status bar shows the version text.
+    void VergissAlle();
     // Makes the waiting message of `quelle`, if any, the one given last.
     void NachVorn(const std::string& quelle);
     // What the status bar shows: the last waiting message, named with its page when another

@@ -5,6 +5,7 @@
 #include "core/numbers/shortened_figure.h"
 #include "form_support.h"
 #include "platform/fitted_field.h"
+#include "platform/text_scale.h"
 
 #include <gtest/gtest.h>
 
@@ -317,7 +318,20 @@ TEST_F(FittedFieldTest, AFittedFieldIsDrawnLikeAnyOtherWithItsTextInsideItsBox) 
         EXPECT_EQ(differing, 0) << figure;
         const Box text = ink(fitted, {box.left, 2, box.right, plain.height - 2});
         EXPECT_GT(text.right - text.left, 30) << figure;
-        EXPECT_LT(text.right, box.right) << figure;
+        EXPECT_LE(text.right, box.right) << figure;
+        // The form chosen fits the box at its type size: nothing of it is cut off.
+        const FittedText form = fittedText(GTK_ENTRY(field.Handle()));
+        PangoLayout* layout = gtk_widget_create_pango_layout(field.Handle(), form.shown.c_str());
+        PangoFontDescription* font = pango_font_description_copy(
+            pango_context_get_font_description(pango_layout_get_context(layout)));
+        pango_font_description_set_size(
+            font, static_cast<int>(pango_font_description_get_size(font) * form.scale));
+        pango_layout_set_font_description(layout, font);
+        int width = 0;
+        pango_layout_get_pixel_size(layout, &width, nullptr);
+        EXPECT_LE(width, box.right - box.left) << form.shown;
+        pango_font_description_free(font);
+        g_object_unref(layout);
     }
 }
 
@@ -359,7 +373,7 @@ class OwnField : public testing::Test {
         fixed = gtk_fixed_new();
         entry = gtk_entry_new();
         gtk_entry_set_width_chars(GTK_ENTRY(entry), 1);
-        gtk_widget_set_size_request(entry, 64, 23);
+        gtk_widget_set_size_request(entry, scaled(64), scaled(23));
         gtk_fixed_put(GTK_FIXED(fixed), entry, 0, 0);
         gtk_container_add(GTK_CONTAINER(window), fixed);
         showFittedWhenUnfocused(GTK_ENTRY(entry), shortenedForms);
@@ -398,7 +412,7 @@ TEST_F(OwnField, FollowsAWiderBox) {
     settle();
     EXPECT_FALSE(fittedText(GTK_ENTRY(entry)).whole);
     EXPECT_EQ(tip(), "154,348.05");
-    resize(160, 23);
+    resize(scaled(160), scaled(23));
     EXPECT_TRUE(fittedText(GTK_ENTRY(entry)).whole);
     EXPECT_EQ(tip(), "");
 }
@@ -427,7 +441,7 @@ TEST_F(OwnField, FollowsALargerTypeAndItsSmallestTypeGrowsWithIt) {
 
     // Twice the type in a box twice as large. A figure that would fit at 7 pt but not at
     // 7/9 of 18 pt is shortened: the smallest type is a part of the field's own.
-    resize(120, 46);
+    resize(scaled(120), scaled(46));
     gtk_entry_set_text(GTK_ENTRY(entry), "1,234,567,890.12");
     settle();
     const FittedText fitted = fittedText(GTK_ENTRY(entry));

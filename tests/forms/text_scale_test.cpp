@@ -119,7 +119,9 @@ TEST(TextScale, FontsOfEveryKindOfWidgetGrowByTheScale) {
 }
 
 // The status bar as at start: the version.
+// No message left waiting by an earlier test comes back when a page is shown.
 void showStartMessage() {
+    HauptForm->VergissAlle();
     HauptForm->StatusBar.SetSimpleText(AboutBox->Version.Caption());
     settle();
 }
