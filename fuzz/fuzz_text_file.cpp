@@ -52,7 +52,9 @@ std::vector<std::string> splitLines(const std::uint8_t* data, std::size_t size) 
 void writeFile(const std::uint8_t* data, std::size_t size) {
     std::FILE* out = std::fopen(scratchPath().c_str(), "wb");
     require(out != nullptr, "cannot write the scratch file");
-    require(std::fwrite(data, 1, size, out) == size, "short write");
+    // An empty input may come as a null pointer, which fwrite must not see.
+    if (size > 0)
+        require(std::fwrite(data, 1, size, out) == size, "short write");
     std::fclose(out);
 }
 
