@@ -162,7 +162,10 @@ FittedText fittedText(GtkEntry* entry) {
     GtkWidget* widget = GTK_WIDGET(entry);
     const std::string text = gtk_entry_get_text(entry);
     const int room = textRoom(entry);
-    const int natural = widthAt(widget, text, 1.0);
+    // The entry's own layout of its text, which GTK keeps for drawing it.
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(gtk_entry_get_layout(entry), nullptr, &logical);
+    const int natural = logical.width;
     if (natural <= room)
         return {text, 1.0, true};
     // Smaller type, as large as still fits.

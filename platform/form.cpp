@@ -5,6 +5,7 @@
 #include "platform/dispatch.h"
 #include "platform/layered_area.h"
 #include "platform/lazy_part.h"
+#include "platform/scrolling_pages.h"
 #include "platform/text_scale.h"
 #include "platform/window_fit.h"
 
@@ -244,32 +245,6 @@ static void followDeclaredTabOrder(GtkContainer* container) {
     g_list_free(children);
 }
 
-// Scrolls the whole box of the page's widget that holds the keyboard focus into view.
-static void showFocusedBox(GtkContainer*, GtkWidget* child, gpointer scrolled) {
-    if (child == nullptr)
-        return;
-    // The page fills the scrolled area from its origin: its widgets' places are page places.
-    GtkAllocation box;
-    gtk_widget_get_allocation(child, &box);
-    auto* area = static_cast<GtkScrolledWindow*>(scrolled);
-    gtk_adjustment_clamp_page(gtk_scrolled_window_get_hadjustment(area), box.x, box.x + box.width);
-    gtk_adjustment_clamp_page(gtk_scrolled_window_get_vadjustment(area), box.y, box.y + box.height);
-}
-
-// A page of fixed places that scrolls keeps the widget with the keyboard focus in view.
-static void scrollToFocus(GtkScrolledWindow* scrolled) {
-    GtkWidget* content = gtk_bin_get_child(GTK_BIN(scrolled));
-    if (GTK_IS_VIEWPORT(content))
-        content = gtk_bin_get_child(GTK_BIN(content));
-    if (!GTK_IS_FIXED(content) && !GTK_IS_LAYOUT(content))
-        return;
-    g_signal_connect_after(content, "set-focus-child", G_CALLBACK(showFocusedBox), scrolled);
-    // A page in a scrolled window is declared hidden: the scrolled window would measure a
-    // shown one as soon as it holds it, before the page is in its window, and GTK measures
-    // it again once it is (the start-up would pay twice).
-    gtk_widget_show(content);
-}
-
 // Every widget under root that carries an id gets it as its accessibility id, so that screen
 // readers and the end-to-end tests find it by its declared name; containers of fixed places
 // get their tab order, and those that scroll follow the focus.
@@ -285,7 +260,7 @@ void TForm::finishWidgets(GtkWidget* root) {
         if (GTK_IS_FIXED(item->data) || GTK_IS_LAYOUT(item->data))
             followDeclaredTabOrder(GTK_CONTAINER(item->data));
         if (GTK_IS_SCROLLED_WINDOW(item->data))
-            scrollToFocus(GTK_SCROLLED_WINDOW(item->data));
+            followFocus(GTK_SCROLLED_WINDOW(item->data));
     }
     g_slist_free(objects);
 }

@@ -1,5 +1,6 @@
 #include "platform/window_fit.h"
 
+#include "platform/scrolling_pages.h"
 #include "platform/text_scale.h"
 
 #include <gdk/gdkx.h>
@@ -58,6 +59,8 @@ gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
     decorationWidth = now.width;
     decorationHeight = now.height;
     const GdkRectangle box = fitted(widget, {frame.x, frame.y, width, height});
+    if (box.width < width || box.height < height)
+        scrollPages(GTK_WINDOW(widget));
     if (box.x != frame.x || box.y != frame.y)
         gtk_window_move(GTK_WINDOW(widget), box.x, box.y);
     if (box.width != width || box.height != height)
@@ -89,6 +92,8 @@ void placeWindow(GtkWindow* window, int left, int top) {
         height = std::max(height, natural.height);
     }
     const GdkRectangle box = fitted(widget, {scaled(left), scaled(top), width, height});
+    if (box.width < width || box.height < height)
+        scrollPages(window);
     if (box.width != declaredWidth || box.height != declaredHeight)
         gtk_window_set_default_size(window, box.width, box.height);
     gtk_window_move(window, box.x, box.y);

@@ -1,7 +1,7 @@
 #pragma once
 // Where a window opens: at its declared place, at the text scale, where the whole window fits
 // there on the work area of that place's monitor; else moved into the work area. A window
-// larger than the work area takes the work area's size, and its content scrolls.
+// larger than the work area takes the work area's size, and its pages scroll.
 #include <gtk/gtk.h>
 
 namespace kelmora {

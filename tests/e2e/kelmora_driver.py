@@ -406,6 +406,10 @@ class Kelmora:
             self._index[window_id] = cached
         return cached[1]
 
+    def forget_widgets(self):
+        """Looks the widgets up anew: a window can rearrange its parts while it is shown."""
+        self._index.clear()
+
     def find(self, widget_id, window=None):
         """The widget with this declared name.
 

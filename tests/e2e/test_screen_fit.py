@@ -91,6 +91,15 @@ def expected_start(declared, length, area_start, area_length):
     return max(area_start, min(declared, area_start + area_length - length))
 
 
+def page_view(kelmora):
+    """Where page 1 is seen: the area it scrolls in on a small screen, else the page itself."""
+    kelmora.forget_widgets()
+    try:
+        return kelmora.extents("Page1Scroll")
+    except LookupError:
+        return kelmora.extents("Page1")
+
+
 def test_main_window_lies_inside_the_work_area(kelmora):
     box = settled_frame(kelmora, "Kelmora")
     area = work_area()
@@ -103,11 +112,13 @@ def test_main_window_lies_inside_the_work_area(kelmora):
     page = kelmora.extents("Page1")
     # (The fonts do not grow by exactly the scale: the page may have a pixel or two more.)
     assert page[2] >= scaled(462) and page[3] >= scaled(602)
-    scroller = kelmora.extents("Page1Scroll")
-    whole_width = box[2] - scroller[2] + page[2]
-    whole_height = box[3] - scroller[3] + page[3]
+    view = page_view(kelmora)
+    whole_width = box[2] - view[2] + page[2]
+    whole_height = box[3] - view[3] + page[3]
     fits = whole_width <= area[2] and whole_height <= area[3]
-    assert (page[2] <= scroller[2] and page[3] <= scroller[3]) == fits
+    assert (page[2] <= view[2] and page[3] <= view[3]) == fits
+    # A window that fits has no scrolled areas around its pages.
+    assert (view != page) == (not fits)
     if not fits:
         assert box[3] == area[3] or box[2] == area[2]
     shot = screenshot()
@@ -126,7 +137,7 @@ def test_tab_reaches_berechnen_in_view_and_space_presses_it(kelmora):
     kelmora.focus("btHefeLaden")
     press("Tab")
     wait_for(lambda: kelmora.focused() == ["btBerechnen"], message="Berechnen focused")
-    button = wait_for(lambda: (lambda b: b if inside(b, kelmora.extents("Page1Scroll")) else None)(
+    button = wait_for(lambda: (lambda b: b if inside(b, page_view(kelmora)) else None)(
         kelmora.extents("btBerechnen")), message="Berechnen scrolled into view")
     assert inside(button, work_area())
     shot = screenshot()
@@ -140,7 +151,7 @@ def test_tab_reaches_berechnen_in_view_and_space_presses_it(kelmora):
 def test_every_widget_tab_reaches_is_brought_into_view(kelmora):
     settled_frame(kelmora, "Kelmora")
     kelmora.focus("btHefeLaden")
-    view = kelmora.extents("Page1Scroll")
+    view = page_view(kelmora)
     seen = []
     for _ in range(28):
         before = kelmora.focused()

@@ -268,9 +268,12 @@ TEST(MainWindowLayout, WindowFrameAsDeclared) {
     expectAboutScaled(gtk_widget_get_allocated_height(HauptForm->Page1.Handle()), 602);
 }
 
-// The notebook's child is what scrolls the page.
+// The notebook's child that holds the page: the page, or what scrolls it on a small screen.
 GtkWidget* notebookChild(TPage& page) {
-    return gtk_widget_get_ancestor(page.Handle(), GTK_TYPE_SCROLLED_WINDOW);
+    GtkWidget* child = page.Handle();
+    while (child != nullptr && !GTK_IS_NOTEBOOK(gtk_widget_get_parent(child)))
+        child = gtk_widget_get_parent(child);
+    return child;
 }
 
 TEST(MainWindowLayout, TabTextsShownLiterally) {

@@ -3,6 +3,7 @@
 // CMakeLists.txt) on a screen that holds the scaled window: no caption is cut, every widget
 // lies inside its page and the page needs no scrolling, the status bar lies inside the window.
 #include "form_support.h"
+#include "platform/scrolling_pages.h"
 #include "platform/text_scale.h"
 #include "platform/window_fit.h"
 
@@ -91,10 +92,11 @@ void expectWholePage(GtkWidget* page) {
         EXPECT_LE(y + gtk_widget_get_allocated_height(child), pageHeight);
     }
     g_list_free(children);
-    GtkScrolledWindow* scroller = scrollerOf(page);
-    ASSERT_NE(scroller, nullptr);
-    EXPECT_GE(gtk_widget_get_allocated_width(GTK_WIDGET(scroller)), pageWidth);
-    EXPECT_GE(gtk_widget_get_allocated_height(GTK_WIDGET(scroller)), pageHeight);
+    // Where the page scrolls (see FocusScrollsIntoView), the whole page is in view.
+    if (GtkScrolledWindow* scroller = scrollerOf(page)) {
+        EXPECT_GE(gtk_widget_get_allocated_width(GTK_WIDGET(scroller)), pageWidth);
+        EXPECT_GE(gtk_widget_get_allocated_height(GTK_WIDGET(scroller)), pageHeight);
+    }
 }
 
 TEST(TextScale, IsTheFontResolutionOver96Dpi) {
@@ -139,7 +141,8 @@ TEST(TextScale, NoCaptionOfTheAboutWindowIsCut) {
     AboutBox->Show();
     waitMapped(AboutBox->OkButton.Handle());
     forEachWidget(GTK_WIDGET(AboutBox->Window()), expectWholeCaption);
-    // The whole window is in view, nothing scrolls.
+    // The whole window is in view, nothing scrolls. (About's content always sits in a
+    // scrolled area.)
     GtkWidget* client = gtk_widget_get_parent(AboutBox->OkButton.Handle());
     GtkScrolledWindow* scroller = scrollerOf(client);
     ASSERT_NE(scroller, nullptr);
@@ -204,10 +207,16 @@ TEST(TextScale, WindowsOpenAtTheirDeclaredPlacesWhereTheyFit) {
     settle();
 }
 
-// Moving the keyboard focus to a widget out of view scrolls the page to it.
+// On a screen too small for the window its pages scroll, and moving the keyboard focus to a
+// widget out of view scrolls the page to it.
 TEST(TextScale, FocusScrollsIntoView) {
     showPage(0);
     GtkWindow* window = HauptForm->Window();
+    scrollPages(window);
+    ASSERT_NE(scrollerOf(HauptForm->Page1.Handle()), nullptr);
+    ASSERT_NE(scrollerOf(HauptForm->Page2.Handle()), nullptr);
+    // The page in view stays in view.
+    EXPECT_EQ(gtk_notebook_get_current_page(GTK_NOTEBOOK(HauptForm->Notebook1.Handle())), 0);
     int width = 0, height = 0;
     gtk_window_get_size(window, &width, &height);
     gtk_window_resize(window, width, height / 2);

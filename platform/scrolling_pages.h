@@ -1,0 +1,16 @@
+#pragma once
+// Pages of fixed places that scroll. A window that the screen cannot hold whole is made
+// smaller than its pages; only then is each page moved into a scrolled area, which keeps the
+// widget with the keyboard focus in view. A window that fits pays nothing for it.
+#include <gtk/gtk.h>
+
+namespace kelmora {
+
+// Moves every page of fixed places of the window's notebooks into a scrolled area named
+// after the page ("Page1" scrolls in "Page1Scroll"); pages already there stay as they are.
+void scrollPages(GtkWindow* window);
+
+// The scrolled area brings the whole box of its page's focused widget into view.
+void followFocus(GtkScrolledWindow* scrolled);
+
+} // namespace kelmora
