@@ -10,7 +10,7 @@ grep -q ' kelmora_[^ ]*\.dsc$' "$changes" ||
 echo "lintian $(basename "$changes"):"
 sed -n 's/^ [0-9a-f]\{40\} [0-9]* \(.*\)/  \1/p' "$changes"
 set +e
-lintian --info --pedantic --fail-on error,warning "$changes" 2>&1 |
+lintian --display-info --pedantic --fail-on error,warning "$changes" 2>&1 |
     grep -v 'running with root privileges'
 status=${PIPESTATUS[0]}
 set -e
