@@ -3,7 +3,8 @@
 #       the plain install: `cmake --install` into a scratch folder;
 #   cmake -DBUILD_DIR=build -DPACKAGE_DIR=dir -P check_install.cmake
 #       the files of the Debian package kelmora_*.deb in dir: the same as the plain install's,
-#       all under /usr, plus the Debian changelog and the lintian override.
+#       all under /usr, plus the Debian changelog, the lintian override and the guide's
+#       doc-base registration.
 cmake_minimum_required(VERSION 3.25)
 set(plain ${BUILD_DIR}/install-check)
 if(PACKAGE_DIR)
@@ -38,7 +39,8 @@ if(PACKAGE_DIR)
     # The package holds what the plain install holds, and Debian's own files besides.
     file(GLOB_RECURSE plain_files LIST_DIRECTORIES false RELATIVE ${plain} ${plain}/*)
     file(GLOB_RECURSE package_files LIST_DIRECTORIES false RELATIVE ${prefix} ${prefix}/*)
-    list(APPEND plain_files share/doc/kelmora/changelog.gz share/lintian/overrides/kelmora)
+    list(APPEND plain_files share/doc/kelmora/changelog.gz share/lintian/overrides/kelmora
+        share/doc-base/kelmora.kelmora)
     list(SORT plain_files)
     list(SORT package_files)
     if(NOT plain_files STREQUAL package_files)
