@@ -51,6 +51,7 @@ void startUp(TApplication& application, int* argc, char*** argv) {
     // The About window must exist before the main window's first activation reads its
     // version label.
     application.CreateForm(AboutBox);
+    AboutBox->OnHelp = [] { HauptForm->AnleitungZeigen(); };
 }
 
 } // namespace kelmora

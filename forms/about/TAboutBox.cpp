@@ -25,9 +25,13 @@ TAboutBox::TAboutBox() : TForm("TAboutBox") {
                      {"OkButton", &OkButton}},
                     {{"OkButtonClick", [this](TObject* sender) { OkButtonClick(sender); }}}, kLeft,
                     kTop);
-    // Escape closes the window like "Ok".
+    // Escape closes the window like "Ok"; F1 opens the guide.
     TKeyTable keys;
     keys.escape = [this] { OkButtonClick(&OkButton); };
+    keys.help = [this] {
+        if (OnHelp)
+            OnHelp();
+    };
     SetKeys(std::move(keys));
 }
 

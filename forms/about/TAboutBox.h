@@ -2,6 +2,8 @@
 // The About window: name, version, description, disclaimer and the distribution terms.
 #include "platform/form.h"
 
+#include <functional>
+
 namespace kelmora {
 
 class TAboutBox : public TForm {
@@ -19,6 +21,9 @@ class TAboutBox : public TForm {
     TButton OkButton;
 
     void OkButtonClick(TObject* Sender);
+
+    // What F1 does here: open the guide, as in the main window.
+    std::function<void()> OnHelp;
 };
 
 extern TAboutBox* AboutBox;

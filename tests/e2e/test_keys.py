@@ -199,6 +199,21 @@ def test_f1_opens_the_guide_in_the_desktops_viewer(start_kelmora, tmp_path, view
     assert kelmora.text("StatusBar").startswith("Version")
 
 
+def test_f1_in_the_about_window_opens_the_guide(start_kelmora, viewer):
+    env, record = viewer
+    kelmora = start_kelmora(env=env)
+    started(kelmora)
+    open_about(kelmora)
+    wait_for(lambda: has_state(kelmora.window(ABOUT_WINDOW), pyatspi.STATE_ACTIVE),
+             message="the About window active")
+    press("F1")
+    page = opened_page(record)
+    assert os.path.realpath(page) == os.path.realpath(
+        os.path.join(os.environ["KELMORA_BUILD_DIR"], "docs", "anleitung.html"))
+    # The About window stays open: F1 is no Escape.
+    assert kelmora.window(ABOUT_WINDOW) is not None
+
+
 def test_f1_without_a_viewer_says_so(start_kelmora, tmp_path):
     """No program on the desktop shows web pages: the status bar says the guide did not open."""
     config = tmp_path / "xdg-config"
