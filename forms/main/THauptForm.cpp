@@ -1,5 +1,6 @@
 #include "forms/main/THauptForm.h"
 
+#include "core/anreicherung.h"
 #include "core/numbers/shortened_figure.h"
 #include "forms/about/TAboutBox.h"
 #include "platform/application.h"
@@ -133,30 +134,13 @@ THauptForm::THauptForm() : TForm("THauptForm") {
 }
 
 std::vector<TEdit*> THauptForm::Ergebnisfelder() {
-    return {&EditZuckermingl,
-            &EditZuckermaxgl,
-            &EditTatZuckerglMin,
-            &EditTatZuckerglMax,
-            &Editzuckermindiff,
-            &Editzuckermaxdiff,
-            &EditAufzuckerMin,
-            &EditAufzuckerMax,
-            &EditRestsuesseMengeMin,
-            &EditRestsuesseMengeMax,
-            &EditRestsuesseCyclamatMengeMin,
-            &EditRestsuesseCyclamatMengeMax,
-            &EditRestsuesseAspartamMengeMin,
-            &EditRestsuesseAspartamMengeMax,
-            &EditRestsuesseSaccharinMengeMin,
-            &EditRestsuesseSaccharinMengeMax,
-            &EditMinOe,
-            &EditMaxOe,
-            &EditSauereDifferenz,
-            &EditSauereDiffIns,
-            &EditMilchSaeure80,
-            &EditZitSaeure,
-            &EditAndereSaeure,
-            &EditCalziumcarbonat};
+    std::vector<TEdit*> felder;
+    for (const char* feld : kErgebnisfelder)
+        felder.push_back(&EditFeld(feld));
+    for (TEdit* feld : {&EditSauereDifferenz, &EditSauereDiffIns, &EditMilchSaeure80,
+                        &EditZitSaeure, &EditAndereSaeure, &EditCalziumcarbonat})
+        felder.push_back(feld);
+    return felder;
 }
 
 // A calculation names its fields by their declared ids: an id the window lacks is a fault of

@@ -109,7 +109,8 @@ class THauptForm : public TForm {
     TEdit EditCalziumcarbonat;
     TButton btSaeureWenigerBerechnen;
 
-    // The fields only the calculations write, in declared order.
+    // The fields only the calculations write: the first page's as the calculation writes them,
+    // then the acid page's.
     std::vector<TEdit*> Ergebnisfelder();
 
     // What the calculations keep between presses.
