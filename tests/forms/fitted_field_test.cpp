@@ -340,15 +340,12 @@ TEST_F(FittedFieldTest, AFittedNegativeDifferenceIsRed) {
     shows(field, "-1,234,567,890.12");
     field.SetFontColor(clRed);
     // The theme fades the colour in.
-    GdkRGBA colour;
-    for (int round = 0; round < 400; ++round) {
-        settle();
+    settleUntil([&] {
+        GdkRGBA colour;
         GtkStyleContext* style = gtk_widget_get_style_context(field.Handle());
         gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
-        if (colour.red > 0.99 && colour.green < 0.01)
-            break;
-        g_usleep(5000);
-    }
+        return colour.red > 0.99 && colour.green < 0.01;
+    });
     const Drawing drawing(field.Handle());
     const Box box = textBox(field);
     int red = 0, dark = 0;
@@ -385,14 +382,11 @@ class OwnField : public testing::Test {
     // Waits until the field has the size asked for.
     void resize(int width, int height) {
         gtk_widget_set_size_request(entry, width, height);
-        for (int round = 0; round < 400; ++round) {
-            settle();
-            if (gtk_widget_get_allocated_width(entry) == width &&
-                gtk_widget_get_allocated_height(entry) == height)
-                return;
-            g_usleep(5000);
-        }
-        FAIL() << "the field was not resized";
+        if (!settleUntil([&] {
+                return gtk_widget_get_allocated_width(entry) == width &&
+                       gtk_widget_get_allocated_height(entry) == height;
+            }))
+            FAIL() << "the field was not resized";
     }
 
     std::string tip() {
@@ -428,14 +422,11 @@ TEST_F(OwnField, FollowsALargerTypeAndItsSmallestTypeGrowsWithIt) {
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
     g_object_unref(larger);
     // The new type takes effect with the next frame.
-    for (int round = 0; round < 400; ++round) {
-        settle();
+    settleUntil([&] {
         const PangoFontDescription* font =
             pango_context_get_font_description(gtk_widget_get_pango_context(entry));
-        if (pango_font_description_get_size(font) == 18 * PANGO_SCALE)
-            break;
-        g_usleep(5000);
-    }
+        return pango_font_description_get_size(font) == 18 * PANGO_SCALE;
+    });
     EXPECT_FALSE(fittedText(GTK_ENTRY(entry)).whole);
     EXPECT_EQ(tip(), "154.35");
 

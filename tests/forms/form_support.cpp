@@ -9,6 +9,16 @@ void settle() {
         gtk_main_iteration_do(FALSE);
 }
 
+bool settleUntil(const std::function<bool()>& done) {
+    for (int round = 0; round < 400; ++round) {
+        settle();
+        if (done())
+            return true;
+        g_usleep(5000);
+    }
+    return false;
+}
+
 void showPage(int page) {
     HauptForm->Show();
     gtk_notebook_set_current_page(GTK_NOTEBOOK(HauptForm->Notebook1.Handle()), page);

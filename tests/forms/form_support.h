@@ -7,6 +7,7 @@
 
 #include <gtk/gtk.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,9 @@ using namespace kelmora;
 
 // Runs the main loop until nothing is pending, so that shows, hides and allocations land.
 void settle();
+
+// Runs the main loop until `done` holds, for at most about two seconds; whether it held.
+bool settleUntil(const std::function<bool()>& done);
 
 // Shows the main window with the given page selected and waits until it is laid out.
 void showPage(int page);

@@ -61,11 +61,7 @@ void expectWholeCaption(GtkWidget* widget) {
 }
 
 void waitMapped(GtkWidget* widget) {
-    for (int round = 0; round < 400 && !gtk_widget_get_mapped(widget); ++round) {
-        settle();
-        g_usleep(5000);
-    }
-    settle();
+    settleUntil([widget] { return gtk_widget_get_mapped(widget) != FALSE; });
 }
 
 GtkScrolledWindow* scrollerOf(GtkWidget* page) {
@@ -222,12 +218,9 @@ TEST(TextScale, FocusScrollsIntoView) {
     gtk_window_resize(window, width, height / 2);
     GtkAdjustment* vertical =
         gtk_scrolled_window_get_vadjustment(scrollerOf(HauptForm->Page1.Handle()));
-    for (int round = 0; round < 400 && gtk_adjustment_get_page_size(vertical) >=
-                                           gtk_adjustment_get_upper(vertical);
-         ++round) {
-        settle();
-        g_usleep(5000);
-    }
+    settleUntil([vertical] {
+        return gtk_adjustment_get_page_size(vertical) < gtk_adjustment_get_upper(vertical);
+    });
     ASSERT_LT(gtk_adjustment_get_page_size(vertical), gtk_adjustment_get_upper(vertical));
     EXPECT_EQ(gtk_adjustment_get_value(vertical), 0);
 
@@ -253,12 +246,9 @@ TEST(TextScale, FocusScrollsIntoView) {
     }
     gtk_window_resize(window, width, height);
     gtk_adjustment_set_value(vertical, 0);
-    for (int round = 0;
-         round < 400 && gtk_adjustment_get_page_size(vertical) < gtk_adjustment_get_upper(vertical);
-         ++round) {
-        settle();
-        g_usleep(5000);
-    }
+    settleUntil([vertical] {
+        return gtk_adjustment_get_page_size(vertical) >= gtk_adjustment_get_upper(vertical);
+    });
 }
 
 // Where a window goes on one axis of the work area; the decoration is the window manager's

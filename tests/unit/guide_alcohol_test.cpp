@@ -86,12 +86,7 @@ struct Batch {
 
 std::optional<Batch> batch(const std::string& oechsle, const std::string& vol, int line) {
     const quoted::TroostRow* row = troostRow(oechsle, line);
-    const auto page = firstPage("",
-                                {{"AlkTolMinEdit", vol},
-                                 {"AlkTolMaxEdit", vol},
-                                 {"MostgewichtEdit", oechsle},
-                                 {"MengeEdit", "1"}},
-                                line);
+    const auto page = oneLitre(oechsle, vol, line);
     if (!row || !page)
         return std::nullopt;
     Batch b;

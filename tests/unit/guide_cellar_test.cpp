@@ -122,12 +122,7 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
     };
     const auto batch = [&](const std::string& oechsle, const std::string& vol,
                            int line) -> std::optional<Batch> {
-        const auto page = firstPage("",
-                                    {{"AlkTolMinEdit", vol},
-                                     {"AlkTolMaxEdit", vol},
-                                     {"MostgewichtEdit", oechsle},
-                                     {"MengeEdit", "1"}},
-                                    line);
+        const auto page = oneLitre(oechsle, vol, line);
         if (!page)
             return std::nullopt;
         const double missing = number(vol) - number(oechsle) / oechslePerVol;

@@ -197,6 +197,15 @@ bool Page::isRed(const std::string& field) const {
     return it != red.end() && it->second;
 }
 
+std::optional<Page> oneLitre(const std::string& oechsle, const std::string& vol, int line) {
+    return firstPage("",
+                     {{"AlkTolMinEdit", vol},
+                      {"AlkTolMaxEdit", vol},
+                      {"MostgewichtEdit", oechsle},
+                      {"MengeEdit", "1"}},
+                     line);
+}
+
 std::optional<Page> firstPage(const std::string& profile,
                               const std::map<std::string, std::string>& typed, int line) {
     const Guide& guide = theGuide();

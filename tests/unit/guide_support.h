@@ -91,6 +91,10 @@ extern const std::map<std::string, std::string> kAcidResults;
 std::optional<Page> firstPage(const std::string& profile,
                               const std::map<std::string, std::string>& typed, int line);
 
+// The first page for one litre of must of `oechsle` °Oe and a yeast that tolerates `vol` vol%
+// (both tolerances), no profile loaded.
+std::optional<Page> oneLitre(const std::string& oechsle, const std::string& vol, int line);
+
 // Where a press of the page's "Berechnen" stops for the typed inputs (by field name), over
 // the start texts; nullopt when it does not stop.
 std::optional<Halt> firstPageStop(const std::map<std::string, std::string>& typed);
