@@ -1,6 +1,8 @@
 // "Die Säure als Weinsäure" in the user guide, docs/anleitung.md: how much of each acid counts
-// as much as 1 g of tartaric acid in the acid test, from the molar masses and acid groups the
-// tests know (guide_quoted.h), against the gram for gram the program counts. Kelmora's amounts
+// as much as 1 g of tartaric acid in the acid test, which titrates to pH 7.0, from the molar
+// masses and the pKa of the acid groups the tests know (guide_quoted.h): a group of pKa p
+// counts with 1 / (1 + 10^(p - 7.0)), so citric acid's third group (6.40) only to 0.80. This
+// is set against the gram for gram the program counts. Kelmora's amounts
 // are computed with the acid page's own calculations. A failure names the guide's line.
 #include "guide_quoted.h"
 #include "guide_support.h"
@@ -19,8 +21,9 @@ using namespace kelmora::guide;
 
 namespace {
 
-const std::vector<std::string> kAcids = {"Säure", "Molmasse g/mol", "saure Gruppen",
-                                         "so viel wie 1 g Weinsäure", "Kelmora rechnet"};
+const std::vector<std::string> kAcids = {
+    "Säure",          "Molmasse g/mol", "pKa", "Gruppen bei pH 7.0", "so viel wie 1 g Weinsäure",
+    "Kelmora rechnet"};
 
 double number(const std::string& text) {
     return toDouble(readNumber(text));
@@ -40,8 +43,26 @@ double share(const std::string& name) {
     return std::regex_search(name, m, percent) ? std::stod(m[1]) / 100 : 1.0;
 }
 
+// The share of one acid group with this pKa that the lye has bound at the end point.
+double boundAt(double pKa) {
+    return 1 / (1 + std::pow(10.0, pKa - number(quoted::kEndPoint)));
+}
+
+// The acid groups of one molecule that count at the end point.
+double groupsAtEndPoint(const quoted::Acid& acid) {
+    double groups = 0;
+    std::string list = acid.pKa;
+    for (std::size_t start = 0; start < list.size();) {
+        const auto comma = list.find(',', start);
+        const std::string one = list.substr(start, comma - start);
+        groups += boundAt(number(one.substr(one.find_first_not_of(' '))));
+        start = comma == std::string::npos ? list.size() : comma + 1;
+    }
+    return groups;
+}
+
 double gramsPerEquivalent(const quoted::Acid& acid) {
-    return number(acid.molarMass) / number(acid.groups);
+    return number(acid.molarMass) / groupsAtEndPoint(acid);
 }
 
 // Grams of the acid that count as 1 g of tartaric acid.
@@ -52,10 +73,6 @@ double asMuchAsTartaric(const quoted::Acid& acid) {
 
 bool isLactic(const std::string& name) {
     return name.starts_with("Milchsäure");
-}
-
-bool isCitric(const std::string& name) {
-    return name.starts_with("Zitronensäure");
 }
 
 // Grams the acid page gives per gram of acid missing: lactic acid 80 % and citric or malic
@@ -97,15 +114,17 @@ TEST(GuideAcids, AcidTableFromMolarMasses) {
         }
         ++rows;
         expectSame(guide, row.line, "quoted molar mass", row.cells[1], acid->molarMass);
-        expectSame(guide, row.line, "quoted acid groups", row.cells[2], acid->groups);
-        expectSame(guide, row.line, "as much as 1 g tartaric acid", row.cells[3],
-                   roundedLike(asMuchAsTartaric(*acid), figure(row.cells[3])) + " g");
+        expectSame(guide, row.line, "quoted pKa", row.cells[2], acid->pKa);
+        expectSame(guide, row.line, "groups at pH 7.0", row.cells[3],
+                   roundedLike(groupsAtEndPoint(*acid), row.cells[3]));
+        expectSame(guide, row.line, "as much as 1 g tartaric acid", row.cells[4],
+                   roundedLike(asMuchAsTartaric(*acid), figure(row.cells[4])) + " g");
         if (row.cells[0] == quoted::kMeasuredAs) {
-            expectSame(guide, row.line, "Kelmora offers no tartaric acid", row.cells[4], "–");
+            expectSame(guide, row.line, "Kelmora offers no tartaric acid", row.cells[5], "–");
             continue;
         }
         const double grams = isLactic(row.cells[0]) ? kelmora->lactic : kelmora->other;
-        expectSame(guide, row.line, "Kelmora rechnet", row.cells[4], formatGeneral(grams) + " g");
+        expectSame(guide, row.line, "Kelmora rechnet", row.cells[5], formatGeneral(grams) + " g");
     }
     EXPECT_EQ(rows, static_cast<int>(std::size(quoted::kAcids)))
         << guide.where(table->line) << ": the table should show every acid the tests know";
@@ -117,26 +136,45 @@ TEST(GuideAcids, SentencesOnTheAcids) {
     const Guide& guide = theGuide();
     const quoted::Acid& tartaric = *quotedAcid(quoted::kMeasuredAs);
     const quoted::Acid& malic = *quotedAcid("Apfelsäure");
+    const quoted::Acid& citric = *quotedAcid("Zitronensäure, wasserfrei");
+    const quoted::Acid& hydrate = *quotedAcid("Zitronensäure mit Kristallwasser");
     const quoted::Acid& lactic = *quotedAcid("Milchsäure 80 %");
     const Table* table = tableWith(kAcids);
     ASSERT_TRUE(table);
     const auto kelmora = kelmoraGrams(table->line);
     ASSERT_TRUE(kelmora);
-    std::vector<double> citric; // grams per gram of tartaric acid, each kind
-    for (const quoted::Acid& acid : quoted::kAcids)
-        if (isCitric(acid.name))
-            citric.push_back(asMuchAsTartaric(acid));
-    ASSERT_FALSE(citric.empty());
-    const auto [citricLow, citricHigh] = std::minmax_element(citric.begin(), citric.end());
 
-    if (const auto said = findOne(guide, "Für Apfelsäure: (# / #) / (# / #) = #")) {
+    if (const auto said = findOne(guide, "Deutsche Säuretests messen die Säure als Weinsäure. Sie "
+                                         "geben der Probe Lauge zu, bis sie pH # erreicht"))
+        expectSame(guide, said->line, "end point", said->numbers[0], quoted::kEndPoint);
+    if (const auto said = findOne(guide, "Eine Gruppe mit dem Wert pKa zählt bei pH # zum Anteil "
+                                         "1 / (1 + 10^(pKa − #))")) {
+        expectSame(guide, said->line, "end point", said->numbers[0], quoted::kEndPoint);
+        expectSame(guide, said->line, "end point", said->numbers[1], quoted::kEndPoint);
+    }
+    if (const auto said =
+            findOne(guide, "die dritte Gruppe der Zitronensäure (pKa #) nur zu 1 / (1 "
+                           "+ 10^(# − #)) = #")) {
         const auto& n = said->numbers;
-        expectSame(guide, said->line, "molar mass", n[0], malic.molarMass);
-        expectSame(guide, said->line, "acid groups", n[1], malic.groups);
+        const std::string pKa = citric.pKa;
+        const std::string third = pKa.substr(pKa.rfind(' ') + 1);
+        expectSame(guide, said->line, "third pKa of citric acid", n[0], third);
+        expectSame(guide, said->line, "third pKa of citric acid", n[1], third);
+        expectSame(guide, said->line, "end point", n[2], quoted::kEndPoint);
+        expectSame(guide, said->line, "share bound", n[3],
+                   roundedLike(boundAt(number(third)), n[3]));
+    }
+    if (const auto said = findOne(guide, "Für wasserfreie Zitronensäure: (# / #) / (# / #) = #")) {
+        const auto& n = said->numbers;
+        expectSame(guide, said->line, "molar mass", n[0], citric.molarMass);
+        expectSame(guide, said->line, "groups", n[1], roundedLike(groupsAtEndPoint(citric), n[1]));
         expectSame(guide, said->line, "molar mass", n[2], tartaric.molarMass);
-        expectSame(guide, said->line, "acid groups", n[3], tartaric.groups);
-        expectSame(guide, said->line, "malic acid", n[4],
-                   roundedLike(asMuchAsTartaric(malic), n[4]));
+        expectSame(guide, said->line, "groups", n[3],
+                   roundedLike(groupsAtEndPoint(tartaric), n[3]));
+        expectSame(guide, said->line, "citric acid", n[4],
+                   roundedLike(asMuchAsTartaric(citric), n[4]));
+        expectSame(guide, said->line, "the printed quotient", n[4],
+                   roundedLike(number(n[0]) / number(n[1]) / (number(n[2]) / number(n[3])), n[4]));
     }
     if (const auto said = findOne(guide, "Milchsäure 80 % enthält in jedem Gramm nur # g "
                                          "Milchsäure. Darum sind es # / # = # g")) {
@@ -148,16 +186,19 @@ TEST(GuideAcids, SentencesOnTheAcids) {
         expectSame(guide, said->line, "lactic acid 80 %", n[3],
                    roundedLike(asMuchAsTartaric(lactic), n[3]));
     }
-    if (const auto said = findOne(guide, "Kelmora gibt also # % zu wenig Milchsäure 80 % an und "
-                                         "# bis # % zu viel Zitronen- oder Apfelsäure")) {
-        expectSame(guide, said->line, "too little lactic acid", said->numbers[0],
-                   roundedLike(-percentAbove(kelmora->lactic, asMuchAsTartaric(lactic)),
-                               said->numbers[0]));
-        std::vector<double> tooMuch;
-        for (const quoted::Acid& acid : quoted::kAcids)
-            if (acid.name != std::string(quoted::kMeasuredAs) && !isLactic(acid.name))
-                tooMuch.push_back(percentAbove(kelmora->other, asMuchAsTartaric(acid)));
-        expectRange(Found{said->line, {said->numbers[1], said->numbers[2]}}, tooMuch);
+    if (const auto said = findOne(guide, "Kelmora gibt also # % zu wenig Milchsäure 80 % an. "
+                                         "Apfelsäure gibt es # % zu reichlich an, wasserfreie "
+                                         "Zitronensäure # %. Für Zitronensäure mit Kristallwasser "
+                                         "stimmt Gramm für Gramm")) {
+        const auto& n = said->numbers;
+        expectSame(guide, said->line, "too little lactic acid", n[0],
+                   roundedLike(-percentAbove(kelmora->lactic, asMuchAsTartaric(lactic)), n[0]));
+        expectSame(guide, said->line, "too much malic acid", n[1],
+                   roundedLike(percentAbove(kelmora->other, asMuchAsTartaric(malic)), n[1]));
+        expectSame(guide, said->line, "too much citric acid", n[2],
+                   roundedLike(percentAbove(kelmora->other, asMuchAsTartaric(citric)), n[2]));
+        EXPECT_LT(std::fabs(percentAbove(kelmora->other, asMuchAsTartaric(hydrate))), 0.5)
+            << guide.where(said->line) << ": gram for gram is not right for the monohydrate";
     }
 
     // The walk-through's raise: what the page shows, and what the acid test asks.
@@ -177,27 +218,28 @@ TEST(GuideAcids, SentencesOnTheAcids) {
     const double without = number(page->shown("EditAndereSaeure"));
     // Kelmora's lactic acid stands for this much tartaric acid.
     const double lacticAsTartaric = page->stand.MilchSaeure / kelmora->lactic;
+    const auto expectAmounts = [&](const Found& said, std::size_t first, double tartaricGrams) {
+        const auto& n = said.numbers;
+        expectSame(guide, said.line, "anhydrous citric acid", n[first],
+                   roundedLike(tartaricGrams * asMuchAsTartaric(citric), n[first]));
+        expectSame(guide, said.line, "citric acid monohydrate", n[first + 1],
+                   roundedLike(tartaricGrams * asMuchAsTartaric(hydrate), n[first + 1]));
+        expectSame(guide, said.line, "malic acid", n[first + 2],
+                   roundedLike(tartaricGrams * asMuchAsTartaric(malic), n[first + 2]));
+    };
     if (const auto said = findOne(guide, "Gemessen als Weinsäure brauchen Sie dafür # g Milchsäure "
-                                         "80 % und # bis # g Zitronensäure oder # g Apfelsäure")) {
-        const auto& n = said->numbers;
-        expectSame(guide, said->line, "lactic acid 80 %", n[0],
-                   roundedLike(lacticAsTartaric * asMuchAsTartaric(lactic), n[0]));
-        expectSame(guide, said->line, "citric acid", n[1],
-                   roundedLike(withLactic * *citricLow, n[1]));
-        expectSame(guide, said->line, "citric acid", n[2],
-                   roundedLike(withLactic * *citricHigh, n[2]));
-        expectSame(guide, said->line, "malic acid", n[3],
-                   roundedLike(withLactic * asMuchAsTartaric(malic), n[3]));
+                                         "80 % und dazu # g wasserfreie Zitronensäure, # g "
+                                         "Zitronensäure mit Kristallwasser oder # g Apfelsäure")) {
+        expectSame(guide, said->line, "lactic acid 80 %", said->numbers[0],
+                   roundedLike(lacticAsTartaric * asMuchAsTartaric(lactic), said->numbers[0]));
+        expectAmounts(*said, 1, withLactic);
     }
-    if (const auto said = findOne(guide, "Ohne Milchsäure sind es # bis # g Zitronensäure oder # g "
-                                         "Apfelsäure statt # g")) {
-        const auto& n = said->numbers;
-        expectSame(guide, said->line, "citric acid", n[0], roundedLike(without * *citricLow, n[0]));
-        expectSame(guide, said->line, "citric acid", n[1],
-                   roundedLike(without * *citricHigh, n[1]));
-        expectSame(guide, said->line, "malic acid", n[2],
-                   roundedLike(without * asMuchAsTartaric(malic), n[2]));
-        expectSame(guide, said->line, "Zitronen-/Apfelsäure ohne Milchsäure", n[3],
+    if (const auto said =
+            findOne(guide, "Ohne Milchsäure sind es # g wasserfreie Zitronensäure, # g "
+                           "Zitronensäure mit Kristallwasser oder # g Apfelsäure "
+                           "statt # g")) {
+        expectAmounts(*said, 0, without);
+        expectSame(guide, said->line, "Zitronen-/Apfelsäure ohne Milchsäure", said->numbers[3],
                    page->shown("EditAndereSaeure"));
     }
 

@@ -2,9 +2,10 @@
 // by the Troost table against Kelmora's 7.9 °Oechsle per vol%, and the sugar each asks for a
 // planned alcohol content. The table's figures must be quoted as the tests know them
 // (guide_quoted.h); Kelmora's are computed with the program's calculations. The guide's way of
-// deriving sugar from the alcohol column is done here step by step: the must brings the
-// alcohol its row gives, the rest up to the yeast's tolerance is missing, and each missing
-// vol% takes that row's sugar divided by its alcohol. A failure names the guide's line.
+// deriving the sugar to add from the table is done here step by step: the sugar the table
+// gives the planned alcohol (straight between its rows, or along its last two past its end),
+// the sugar of the must's row, and the grams that take a litre of must from the one to the
+// other counting the room the sugar takes up. A failure names the guide's line.
 #include "guide_quoted.h"
 #include "guide_support.h"
 
@@ -25,11 +26,15 @@ namespace {
 
 const std::vector<std::string> kAlcohol = {"Oechsle", "Troost-Tabelle vol%",
                                            "Troost-Tabelle Zucker je vol% g/l", "Kelmora vol%"};
-const std::vector<std::string> kByTable = {
-    "Most °Oechsle",      "Hefe bis vol%", "fehlende vol% nach der Tabelle",
-    "Troost-Tabelle g/l", "Kelmora g/l",   "Kelmora mehr"};
+const std::vector<std::string> kByTable = {"Most °Oechsle",
+                                           "Hefe bis vol%",
+                                           "Troost-Tabelle Zucker im Most g/l",
+                                           "Troost-Tabelle Zucker für das Ziel g/l",
+                                           "nach der Tabelle zugeben g/l",
+                                           "Kelmora g/l",
+                                           "Kelmora zur Tabelle"};
 
-double number(const char* text) {
+double number(const std::string& text) {
     return toDouble(numberIn(text).value());
 }
 
@@ -46,17 +51,35 @@ double sugarPerVol(const quoted::TroostRow& row) {
     return number(row.sugar) / number(row.alcohol);
 }
 
-// The must weight the table gives a vol%: straight between its neighbouring rows, and past
-// its ends along the nearest two.
-double troostOechsleFor(double vol) {
+// The two rows of the table a vol% lies between, or the nearest two past its ends.
+std::pair<const quoted::TroostRow*, const quoted::TroostRow*> rowsAround(double vol) {
     const auto& rows = quoted::kTroost;
     std::size_t upper = 1;
     while (upper + 1 < std::size(rows) && number(rows[upper].alcohol) < vol)
         ++upper;
-    const quoted::TroostRow &a = rows[upper - 1], &b = rows[upper];
+    return {&rows[upper - 1], &rows[upper]};
+}
+
+// What the table gives a vol% in the column `of`: straight between the rows around it.
+double troostFor(double vol, const char* quoted::TroostRow::*of) {
+    const auto [a, b] = rowsAround(vol);
     const double slope =
-        (number(b.oechsle) - number(a.oechsle)) / (number(b.alcohol) - number(a.alcohol));
-    return number(a.oechsle) + (vol - number(a.alcohol)) * slope;
+        (number(b->*of) - number(a->*of)) / (number(b->alcohol) - number(a->alcohol));
+    return number(a->*of) + (vol - number(a->alcohol)) * slope;
+}
+
+double troostOechsleFor(double vol) {
+    return troostFor(vol, &quoted::TroostRow::oechsle);
+}
+
+double troostSugarFor(double vol) {
+    return troostFor(vol, &quoted::TroostRow::sugar);
+}
+
+// "17 % mehr" / "2 % weniger"
+std::string percentText(double percent, const std::string& like) {
+    return roundedLike(std::fabs(percent), like.substr(0, like.find(' '))) + " % " +
+           (percent < 0 ? "weniger" : "mehr");
 }
 
 // Kelmora's °Oechsle per vol%, as the first page forms "erf. Oechsle" for 1 vol%.
@@ -79,7 +102,7 @@ std::string kelmoraOechslePerVolText() {
 
 // One must and yeast: the sugar to add by the table and by Kelmora, for one litre.
 struct Batch {
-    double missing = 0, byTable = 0, kelmora = 0, perVol = 0;
+    double mustSugar = 0, targetSugar = 0, byTable = 0, kelmora = 0, perVol = 0;
     std::string shown; // the field "Differenz"
     double kelmoraOechsle = 0;
 };
@@ -90,9 +113,10 @@ std::optional<Batch> batch(const std::string& oechsle, const std::string& vol, i
     if (!row || !page)
         return std::nullopt;
     Batch b;
-    b.missing = numberAt(vol, line) - number(row->alcohol);
+    b.mustSugar = number(row->sugar);
+    b.targetSugar = troostSugarFor(numberAt(vol, line));
+    b.byTable = sugarToAdd(b.mustSugar, b.targetSugar);
     b.perVol = sugarPerVol(*row);
-    b.byTable = b.missing * b.perVol;
     b.kelmora = page->stand.ZuckerMinDiff;
     b.shown = page->shown("Editzuckermindiff");
     b.kelmoraOechsle = page->stand.MinOechsle_0;
@@ -136,7 +160,7 @@ TEST(GuideAlcohol, AlcoholColumnAgainstKelmora) {
     }
 }
 
-// Typical musts: the table's sugar against the field "Differenz".
+// Typical musts: the table's sugar to add against the field "Differenz".
 TEST(GuideAlcohol, SugarToAddAgainstTheTable) {
     const Guide& guide = theGuide();
     const Table* table = tableWith(kByTable);
@@ -149,30 +173,44 @@ TEST(GuideAlcohol, SugarToAddAgainstTheTable) {
         const auto b = batch(row.cells[0], row.cells[1], row.line);
         if (!b)
             continue;
-        expectSame(guide, row.line, "fehlende vol% nach der Tabelle", row.cells[2],
-                   roundedLike(b->missing, row.cells[2]));
-        expectSame(guide, row.line, "Troost-Tabelle g/l", row.cells[3],
-                   roundedLike(b->byTable, row.cells[3]));
-        expectSame(guide, row.line, "Kelmora g/l", row.cells[4], b->shown);
+        expectSame(guide, row.line, "quoted from Troost", row.cells[2],
+                   roundedLike(b->mustSugar, row.cells[2]));
+        expectSame(guide, row.line, "sugar for the planned alcohol", row.cells[3],
+                   roundedLike(b->targetSugar, row.cells[3]));
+        expectSame(guide, row.line, "sugar to add by the table", row.cells[4],
+                   roundedLike(b->byTable, row.cells[4]));
+        expectSame(guide, row.line, "Kelmora g/l", row.cells[5], b->shown);
         more.push_back(percentAbove(b->kelmora, b->byTable));
-        const std::string percent = row.cells[5].substr(0, row.cells[5].find(' '));
-        expectSame(guide, row.line, "Kelmora mehr", row.cells[5],
-                   roundedLike(more.back(), percent) + " %");
+        expectSame(guide, row.line, "Kelmora zur Tabelle", row.cells[6],
+                   percentText(more.back(), row.cells[6]));
         moreByYeast[numberAt(row.cells[1], row.line)][numberAt(row.cells[0], row.line)] =
             more.back();
     }
-    const auto said = findAll(guide, "verlangt Kelmora bei typischen Obstmosten # bis # % mehr "
-                                     "Zucker als die Tabelle");
+    const auto [low, high] = std::minmax_element(more.begin(), more.end());
+    const auto said = findAll(guide, "# % weniger bis # % mehr Zucker als die");
     EXPECT_FALSE(said.empty()) << "the guide no longer sums up the table";
-    for (const Found& f : said)
-        expectRange(f, more);
-    if (const auto heavier = findOne(guide, "Je schwerer der Most, desto größer ist der Abstand")) {
+    for (const Found& f : said) {
+        EXPECT_LT(*low, 0) << guide.where(f.line) << ": no must gets less than by the table";
+        expectSame(guide, f.line, "least", f.numbers[0], roundedLike(-*low, f.numbers[0]));
+        expectSame(guide, f.line, "most", f.numbers[1], roundedLike(*high, f.numbers[1]));
+    }
+    if (const auto light = findOne(guide, "Bei # °Oechsle gibt Kelmora etwa gleich viel oder etwas "
+                                          "weniger an")) {
+        const double oechsle = numberAt(light->numbers[0], light->line);
+        for (const auto& [vol, byMust] : moreByYeast)
+            if (byMust.contains(oechsle) && (byMust.at(oechsle) > 0 || byMust.at(oechsle) < -5))
+                ADD_FAILURE() << guide.where(light->line) << ": for a yeast to " << vol
+                              << " vol% Kelmora gives " << byMust.at(oechsle) << " %";
+    }
+    for (const Found& heavier :
+         findAll(guide, "Je schwerer der Most, desto mehr verlangt Kelmora")) {
         for (const auto& [vol, byMust] : moreByYeast) {
             double last = -HUGE_VAL;
             for (const auto& [oechsle, percent] : byMust) {
                 if (percent <= last)
-                    ADD_FAILURE() << guide.where(heavier->line) << ": for a yeast to " << vol
-                                  << " vol% the distance shrinks at " << oechsle << " °Oechsle";
+                    ADD_FAILURE() << guide.where(heavier.line) << ": for a yeast to " << vol
+                                  << " vol% Kelmora asks relatively less at " << oechsle
+                                  << " °Oechsle";
                 last = percent;
             }
         }
@@ -182,39 +220,26 @@ TEST(GuideAlcohol, SugarToAddAgainstTheTable) {
 // The walk-through of the first page, done again by the table.
 TEST(GuideAlcohol, WorkedExampleAgainstTheTable) {
     const Guide& guide = theGuide();
-    const auto inputs = std::find_if(guide.tables.begin(), guide.tables.end(), [](const Table& t) {
-        return t.header == std::vector<std::string>{"Eingabefeld", "Wert"};
-    });
-    ASSERT_NE(inputs, guide.tables.end()) << "the guide walks through no example";
-    std::string profile;
-    std::map<std::string, std::string> typed;
-    for (const Row& row : inputs->rows) {
-        ASSERT_EQ(row.cells.size(), 2u) << guide.where(row.line);
-        if (row.cells[0] == kProfileInput)
-            profile = row.cells[1];
-        else if (kFirstPageInputs.contains(row.cells[0]))
-            typed[kFirstPageInputs.at(row.cells[0])] = row.cells[1];
-    }
-    ASSERT_TRUE(typed.contains("MostgewichtEdit")) << guide.where(inputs->line);
-    const std::string oechsle = typed["MostgewichtEdit"];
-    const auto page = firstPage(profile, typed, inputs->line);
-    ASSERT_TRUE(page);
-    const quoted::TroostRow* troost = troostRow(oechsle, inputs->line);
+    const auto walk = walkThrough();
+    ASSERT_TRUE(walk);
+    const Page& page = walk->page;
+    const std::string oechsle = page.shown("MostgewichtEdit");
+    const quoted::TroostRow* troost = troostRow(oechsle, walk->line);
     ASSERT_TRUE(troost);
 
     // Both columns of the page: the yeast's tolerance, and the sugar by the table.
     struct Column {
         std::string tolerance, shown;
-        double kelmora, missing, byTable;
+        double kelmora, target, byTable;
     };
     std::vector<Column> columns;
-    const double perVol = sugarPerVol(*troost);
     for (const auto& [tolerance, field, kelmora] :
-         {std::tuple{"AlkTolMinEdit", "Editzuckermindiff", page->stand.ZuckerMinDiff},
-          std::tuple{"AlkTolMaxEdit", "Editzuckermaxdiff", page->stand.ZuckerMaxDiff}}) {
-        const std::string vol = page->shown(tolerance);
-        const double missing = numberAt(vol, inputs->line) - number(troost->alcohol);
-        columns.push_back({vol, page->shown(field), kelmora, missing, missing * perVol});
+         {std::tuple{"AlkTolMinEdit", "Editzuckermindiff", page.stand.ZuckerMinDiff},
+          std::tuple{"AlkTolMaxEdit", "Editzuckermaxdiff", page.stand.ZuckerMaxDiff}}) {
+        const std::string vol = page.shown(tolerance);
+        const double target = troostSugarFor(numberAt(vol, walk->line));
+        columns.push_back(
+            {vol, page.shown(field), kelmora, target, sugarToAdd(number(troost->sugar), target)});
     }
     std::vector<double> more;
     for (const Column& c : columns)
@@ -223,29 +248,50 @@ TEST(GuideAlcohol, WorkedExampleAgainstTheTable) {
     if (const auto said = findOne(guide, "In diesem Beispiel sind es # bis # % mehr"))
         expectRange(*said, more);
 
-    const auto start = findOne(guide, "Unser Beispiel: # °Oechsle bringen # vol%. Je vol% sind "
-                                      "das # / # = # g/l Zucker");
+    const auto start = findOne(guide, "Unser Beispiel: # °Oechsle haben nach der Tabelle # g/l "
+                                      "Zucker");
     ASSERT_TRUE(start);
-    const auto& n = start->numbers;
-    expectSame(guide, start->line, "the example's must", n[0], oechsle);
-    expectSame(guide, start->line, "quoted from Troost", n[1], troost->alcohol);
-    expectSame(guide, start->line, "quoted from Troost", n[2], troost->sugar);
-    expectSame(guide, start->line, "quoted from Troost", n[3], troost->alcohol);
-    expectSame(guide, start->line, "sugar per vol%", n[4], roundedLike(perVol, n[4]));
+    expectSame(guide, start->line, "the example's must", start->numbers[0], oechsle);
+    expectSame(guide, start->line, "quoted from Troost", start->numbers[1], troost->sugar);
 
-    const auto steps = findAll(guide, "Bis # vol% fehlen # vol%: # × # = # g/l");
+    const std::string v = roundedLike(millilitresPerGram() / 1000, "0.00000");
+    const auto steps = findAll(guide, "Für # vol%: # + (# − #) / (# − #) × (# − #) = # g/l. "
+                                      "Zugeben: (# − #) / (1 − # × #) = # g/l");
     ASSERT_EQ(steps.size(), columns.size()) << "the guide should work out both columns";
     for (std::size_t i = 0; i < steps.size(); ++i) {
-        const auto& s = steps[i].numbers;
+        const auto& n = steps[i].numbers;
         const Column& c = columns[i];
         const int line = steps[i].line;
-        expectSame(guide, line, "the yeast's tolerance", s[0], c.tolerance);
-        expectSame(guide, line, "missing vol%", s[1], roundedLike(c.missing, s[1]));
-        expectSame(guide, line, "missing vol%", s[2], s[1]);
-        expectSame(guide, line, "sugar per vol%", s[3], n[4]);
-        expectSame(guide, line, "sugar by the table", s[4], roundedLike(c.byTable, s[4]));
-        expectSame(guide, line, "the printed product", s[4],
-                   roundedLike(numberAt(s[2], line) * numberAt(s[3], line), s[4]));
+        const auto [a, b] = rowsAround(numberAt(c.tolerance, line));
+        expectSame(guide, line, "the yeast's tolerance", n[0], c.tolerance);
+        expectSame(guide, line, "quoted from Troost", n[1], a->sugar);
+        expectSame(guide, line, "the yeast's tolerance", n[2], c.tolerance);
+        expectSame(guide, line, "quoted from Troost", n[3], a->alcohol);
+        expectSame(guide, line, "quoted from Troost", n[4], b->alcohol);
+        expectSame(guide, line, "quoted from Troost", n[5], a->alcohol);
+        expectSame(guide, line, "quoted from Troost", n[6], b->sugar);
+        expectSame(guide, line, "quoted from Troost", n[7], a->sugar);
+        expectSame(guide, line, "sugar for the planned alcohol", n[8], roundedLike(c.target, n[8]));
+        expectSame(guide, line, "sugar for the planned alcohol", n[9], n[8]);
+        expectSame(guide, line, "the must's sugar", n[10], troost->sugar);
+        expectSame(guide, line, "room of the sugar, l/g", n[11], v);
+        expectSame(guide, line, "sugar for the planned alcohol", n[12], n[8]);
+        expectSame(guide, line, "sugar to add by the table", n[13], roundedLike(c.byTable, n[13]));
+        expectSame(guide, line, "the printed quotient", n[13],
+                   roundedLike((number(n[9]) - number(n[10])) / (1 - number(n[11]) * number(n[12])),
+                               n[13]));
+    }
+    if (const auto said =
+            findOne(guide, "Für die # Liter des Beispiels wiegen Sie also # × # = # g "
+                           "für # vol% ab")) {
+        const auto& n = said->numbers;
+        expectSame(guide, said->line, "Ansatzmenge in l", n[0], page.shown("MengeEdit"));
+        expectSame(guide, said->line, "Ansatzmenge in l", n[1], n[0]);
+        expectSame(guide, said->line, "sugar to add by the table", n[2],
+                   steps.empty() ? "" : steps[0].numbers[13]);
+        expectSame(guide, said->line, "the printed product", n[3],
+                   roundedLike(number(n[1]) * number(n[2]), n[3]));
+        expectSame(guide, said->line, "the yeast's tolerance", n[4], columns[0].tolerance);
     }
 
     if (const auto said =
@@ -320,20 +366,30 @@ TEST(GuideAlcohol, MustWeightForTheAlcohol) {
                    roundedLike(gramsPerVol / 10, "0.000"));
 }
 
-// What the surplus means for the wine: the sentence after the rule of thumb's.
+// What the surplus means for the wine: the sugar left when the yeast stops at its tolerance.
 TEST(GuideAlcohol, SurplusByTheTable) {
     const Guide& guide = theGuide();
-    const auto example = findOne(guide, "Bei # °Oechsle und einer Hefe bis # vol% gibt Kelmora");
-    const auto said = findOne(guide, "Nach der Tabelle gibt Kelmora sogar # g/l zu viel, genug "
-                                     "für # vol%");
-    ASSERT_TRUE(example && said);
-    const auto b = batch(example->numbers[0], example->numbers[1], said->line);
+    const auto said = findOne(guide, "Bei # °Oechsle und einer Hefe bis # vol% gibt Kelmora # g/l "
+                                     "mehr Zucker an, als nach der Tabelle nötig ist. Der Most hat "
+                                     "dann (# + #) / (1 + # × #) = # g/l Zucker statt # g/l. Hört "
+                                     "die Hefe bei # vol% auf, bleiben etwa # g/l Zucker im Wein");
+    ASSERT_TRUE(said);
+    const auto& n = said->numbers;
+    const auto b = batch(n[0], n[1], said->line);
     ASSERT_TRUE(b);
-    const double surplus = b->kelmora - b->byTable;
-    expectSame(guide, said->line, "surplus g/l", said->numbers[0],
-               roundedLike(surplus, said->numbers[0]));
-    expectSame(guide, said->line, "surplus vol%", said->numbers[1],
-               roundedLike(surplus / b->perVol, said->numbers[1]));
+    const double v = millilitresPerGram() / 1000;
+    const double reached = (b->mustSugar + b->kelmora) / (1 + v * b->kelmora);
+    expectSame(guide, said->line, "surplus g/l", n[2], roundedLike(b->kelmora - b->byTable, n[2]));
+    expectSame(guide, said->line, "the must's sugar", n[3], roundedLike(b->mustSugar, n[3]));
+    expectSame(guide, said->line, "Differenz", n[4], b->shown);
+    expectSame(guide, said->line, "room of the sugar, l/g", n[5], roundedLike(v, "0.00000"));
+    expectSame(guide, said->line, "Differenz", n[6], b->shown);
+    expectSame(guide, said->line, "sugar reached", n[7], roundedLike(reached, n[7]));
+    expectSame(guide, said->line, "sugar for the tolerance", n[8],
+               roundedLike(b->targetSugar, n[8]));
+    expectSame(guide, said->line, "the yeast's tolerance", n[9], n[1]);
+    expectSame(guide, said->line, "sugar left", n[10],
+               roundedLike(reached - b->targetSugar, n[10]));
 }
 
 } // namespace

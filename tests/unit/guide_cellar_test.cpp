@@ -22,11 +22,14 @@ namespace {
 
 const std::vector<std::string> kSugar = {"Oechsle", "Kelmora g/l", "Troost-Tabelle g/l",
                                          "Kelmora mehr g/l"};
-const std::vector<std::string> kAdded = {"von °Oechsle", "auf °Oechsle", "Kelmora g/l",
-                                         "Troost-Tabelle g/l", "Kelmora zur Tabelle"};
-const std::vector<std::string> kRule = {"Most °Oechsle", "Hefe bis vol%",       "fehlende vol%",
-                                        "Kelmora g/l",   "Kelmora je vol% g/l", "Faustregel g/l",
-                                        "Kelmora mehr"};
+const std::vector<std::string> kAdded = {"von °Oechsle",
+                                         "auf °Oechsle",
+                                         "Kelmora g/l",
+                                         "Troost-Tabelle g/l",
+                                         "nach der Tabelle zugeben g/l",
+                                         "Kelmora zur Tabelle"};
+const std::vector<std::string> kRule = {"Most °Oechsle", "Hefe bis vol%", "fehlende vol%",
+                                        "Kelmora g/l", "Kelmora je vol% g/l"};
 
 double number(const std::string& text) {
     return toDouble(numberIn(text).value());
@@ -66,8 +69,68 @@ TEST(GuideCellarPractice, SugarContentAgainstTheTable) {
         expectRange(*said, above);
 }
 
+// The room dissolved sugar takes up, from the densities the guide quotes: 100 g of the
+// solution take 100 / density ml, its water alone (100 - sugar) / water density ml.
+TEST(GuideCellarPractice, RoomOfDissolvedSugar) {
+    const Guide& guide = theGuide();
+    const auto said = findOne(guide, "Bei 20 °C hat Wasser die Dichte # g/ml, eine Lösung mit # % "
+                                     "Zucker # g/ml. # g dieser Lösung nehmen # / # = # ml ein, "
+                                     "ihre # g Wasser allein # / # = # ml. Die # g Zucker brauchen "
+                                     "also # ml, das sind # ml je Gramm");
+    ASSERT_TRUE(said);
+    const auto& n = said->numbers;
+    const double water = number(quoted::kWaterDensity), solution = number(quoted::kSucroseDensity);
+    const double sugar = number(quoted::kSucrosePercent), whole = 100;
+    const double volume = whole / solution, waterVolume = (whole - sugar) / water;
+    expectSame(guide, said->line, "quoted density of water", n[0], quoted::kWaterDensity);
+    expectSame(guide, said->line, "quoted share of sugar", n[1], quoted::kSucrosePercent);
+    expectSame(guide, said->line, "quoted density of the solution", n[2], quoted::kSucroseDensity);
+    expectSame(guide, said->line, "grams of solution", n[3], roundedLike(whole, n[3]));
+    expectSame(guide, said->line, "grams of solution", n[4], n[3]);
+    expectSame(guide, said->line, "quoted density of the solution", n[5], quoted::kSucroseDensity);
+    expectSame(guide, said->line, "volume of the solution", n[6], roundedLike(volume, n[6]));
+    expectSame(guide, said->line, "grams of water", n[7], roundedLike(whole - sugar, n[7]));
+    expectSame(guide, said->line, "grams of water", n[8], n[7]);
+    expectSame(guide, said->line, "quoted density of water", n[9], quoted::kWaterDensity);
+    expectSame(guide, said->line, "volume of the water", n[10], roundedLike(waterVolume, n[10]));
+    expectSame(guide, said->line, "grams of sugar", n[11], roundedLike(sugar, n[11]));
+    expectSame(guide, said->line, "room of the sugar", n[12],
+               roundedLike(volume - waterVolume, n[12]));
+    expectSame(guide, said->line, "room of a gram", n[13],
+               roundedLike((volume - waterVolume) / sugar, n[13]));
+
+    // Wherever the guide uses it, in ml per gram or in litres per gram.
+    const std::string perGram = n[13];
+    const std::string litres = roundedLike(millilitresPerGram() / 1000, "0.00000");
+    for (const std::string pattern :
+         {"Jedes Gramm macht den Ansatz um etwa # ml größer", "Jedes Gramm um etwa # ml"})
+        if (const auto f = findOne(guide, pattern))
+            expectSame(guide, f->line, "room of a gram", f->numbers[0], perGram);
+    for (const std::string pattern :
+         {"(S₀ + Z) / (1 + # × Z) g/l", "Zucker zugeben g/l = (S₁ − S₀) / (1 − # × S₁)",
+          "(Zucker für das Ziel − Zucker im Most) / (1 − # × Zucker für das Ziel)"})
+        if (const auto f = findOne(guide, pattern))
+            expectSame(guide, f->line, "room of a gram, l/g", f->numbers[0], litres);
+}
+
+// The walk-through's sugar makes its batch larger.
+TEST(GuideCellarPractice, WalkThroughBatchGrows) {
+    const Guide& guide = theGuide();
+    const auto walk = walkThrough();
+    ASSERT_TRUE(walk);
+    const auto said = findOne(guide, "Die # g der linken Spalte machen die # Liter um rund # Liter "
+                                     "größer");
+    ASSERT_TRUE(said);
+    const auto& n = said->numbers;
+    expectSame(guide, said->line, "Zucker zugeben g", n[0], walk->page.shown("EditAufzuckerMin"));
+    expectSame(guide, said->line, "Ansatzmenge in l", n[1], walk->page.shown("MengeEdit"));
+    expectSame(guide, said->line, "litres more", n[2],
+               roundedLike(walk->page.stand.AufzuckerMin * millilitresPerGram() / 1000, n[2]));
+}
+
 // What is added is a difference of two contents: Kelmora's difference as the first page forms
-// it, against the difference of the table's rows.
+// it, against the difference of the table's rows and against the sugar that takes a litre of
+// must from the one row to the other, counting the room the sugar takes up.
 TEST(GuideCellarPractice, AddedSugarAgainstTheTable) {
     const Guide& guide = theGuide();
     const Table* sugar = tableWith(kSugar);
@@ -85,25 +148,49 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheTable) {
         ASSERT_EQ(row.cells.size(), kAdded.size()) << guide.where(row.line);
         const double kelmora =
             toDouble(Extended(Oe2Gl(number(row.cells[1]))) - Oe2Gl(number(row.cells[0])));
-        const double published =
-            tableSugar(row.cells[1], row.line) - tableSugar(row.cells[0], row.line);
+        const double from = tableSugar(row.cells[0], row.line);
+        const double to = tableSugar(row.cells[1], row.line);
+        const double toAdd = sugarToAdd(from, to);
         expectSame(guide, row.line, "Kelmora g/l", row.cells[2], formatGrouped(kelmora));
         expectSame(guide, row.line, "Troost-Tabelle g/l", row.cells[3],
-                   roundedLike(published, row.cells[3]));
-        const double percent = percentAbove(kelmora, published);
-        expectSame(guide, row.line, "Kelmora zur Tabelle", row.cells[4],
-                   percentText(percent, row.cells[4]));
+                   roundedLike(to - from, row.cells[3]));
+        expectSame(guide, row.line, "nach der Tabelle zugeben g/l", row.cells[4],
+                   roundedLike(toAdd, row.cells[4]));
+        const double percent = percentAbove(kelmora, toAdd);
+        expectSame(guide, row.line, "Kelmora zur Tabelle", row.cells[5],
+                   percentText(percent, row.cells[5]));
         less.push_back(-percent);
     }
-    const auto said = findOne(guide, "liegt Kelmora # bis # % unter der Tabelle");
+    const auto said = findOne(guide, "gibt Kelmora # bis # % weniger Zucker, als der Most braucht");
     if (said) {
         EXPECT_TRUE(std::all_of(less.begin(), less.end(), [](double p) { return p > 0; }))
             << guide.where(said->line) << ": not every row lies below the table";
         expectRange(*said, less);
     }
+    // The first row worked out in the prose.
+    const auto example = findOne(guide, "Von # auf # °Oechsle steigt er dort von # auf # g/l. "
+                                        "Zugeben müssen Sie dafür (# − #) / (1 − # × #) = # g je "
+                                        "Liter, nicht # g. Kelmora zeigt dafür # g/l");
+    if (example) {
+        const auto& n = example->numbers;
+        const int line = example->line;
+        const double from = tableSugar(n[0], line), to = tableSugar(n[1], line);
+        expectSame(guide, line, "quoted from Troost", n[2], roundedLike(from, n[2]));
+        expectSame(guide, line, "quoted from Troost", n[3], roundedLike(to, n[3]));
+        expectSame(guide, line, "quoted from Troost", n[4], n[3]);
+        expectSame(guide, line, "quoted from Troost", n[5], n[2]);
+        expectSame(guide, line, "room of a gram, l/g", n[6],
+                   roundedLike(millilitresPerGram() / 1000, "0.00000"));
+        expectSame(guide, line, "quoted from Troost", n[7], n[3]);
+        expectSame(guide, line, "sugar to add", n[8], roundedLike(sugarToAdd(from, to), n[8]));
+        expectSame(guide, line, "difference of the rows", n[9], roundedLike(to - from, n[9]));
+        expectSame(guide, line, "Kelmora g/l", n[10],
+                   formatGrouped(toDouble(Extended(Oe2Gl(number(n[1]))) - Oe2Gl(number(n[0])))));
+    }
 }
 
-// Typical batches on the first page, against the rule of thumb the guide names.
+// Typical batches on the first page: Kelmora's grams per vol%, against the rule of thumb once
+// the room of the added sugar is counted.
 TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
     const Guide& guide = theGuide();
     const auto rule =
@@ -114,64 +201,56 @@ TEST(GuideCellarPractice, AddedSugarAgainstTheRuleOfThumb) {
     const double gramsPerVol = number(rule->numbers[0]);
     const double oechslePerVol = number(alcohol->numbers[0]);
 
-    // The first page for one litre of the must and the yeast: what it adds, the vol% missing
-    // and what the rule adds for them.
-    struct Batch {
-        std::string shown; // the field "Differenz"
-        double kelmora, missing, byRule;
-    };
-    const auto batch = [&](const std::string& oechsle, const std::string& vol,
-                           int line) -> std::optional<Batch> {
-        const auto page = oneLitre(oechsle, vol, line);
-        if (!page)
-            return std::nullopt;
-        const double missing = number(vol) - number(oechsle) / oechslePerVol;
-        return Batch{page->shown("Editzuckermindiff"), page->stand.ZuckerMinDiff, missing,
-                     missing * gramsPerVol};
-    };
-
-    std::vector<double> more, perVol;
+    std::vector<double> perVol;
+    std::map<double, std::vector<double>> perVolByYeast;
     for (const Row& row : table->rows) {
         ASSERT_EQ(row.cells.size(), kRule.size()) << guide.where(row.line);
-        const auto b = batch(row.cells[0], row.cells[1], row.line);
-        ASSERT_TRUE(b);
+        const auto page = oneLitre(row.cells[0], row.cells[1], row.line);
+        ASSERT_TRUE(page);
+        const double missing = number(row.cells[1]) - number(row.cells[0]) / oechslePerVol;
         expectSame(guide, row.line, "fehlende vol%", row.cells[2],
-                   roundedLike(b->missing, row.cells[2]));
-        expectSame(guide, row.line, "Kelmora g/l", row.cells[3], b->shown);
-        perVol.push_back(b->kelmora / b->missing);
+                   roundedLike(missing, row.cells[2]));
+        expectSame(guide, row.line, "Kelmora g/l", row.cells[3], page->shown("Editzuckermindiff"));
+        perVol.push_back(page->stand.ZuckerMinDiff / missing);
+        perVolByYeast[number(row.cells[1])].push_back(perVol.back());
         expectSame(guide, row.line, "Kelmora je vol% g/l", row.cells[4],
                    roundedLike(perVol.back(), row.cells[4]));
-        expectSame(guide, row.line, "Faustregel g/l", row.cells[5],
-                   roundedLike(b->byRule, row.cells[5]));
-        more.push_back(percentAbove(b->kelmora, b->byRule));
-        const std::string percent = row.cells[6].substr(0, row.cells[6].find(' '));
-        expectSame(guide, row.line, "Kelmora mehr", row.cells[6],
-                   roundedLike(more.back(), percent) + " %");
     }
-
-    if (const auto said = findOne(guide, "gibt Kelmora # bis # % mehr Zucker als die Faustregel"))
-        expectRange(*said, more);
-    // Nearer to the table it is not: for a planned alcohol content it asks far more sugar than
-    // the table does (guide_alcohol_test.cpp), so the guide must not say so.
+    // Nearer to the table it is not: for a planned alcohol content of a heavy must it asks more
+    // sugar than the table does (guide_alcohol_test.cpp), so the guide must not say so.
     for (const Found& said : findAll(guide, "näher an der Tabelle"))
         ADD_FAILURE() << guide.where(said.line) << ": Kelmora is not nearer to the table";
-    if (const auto said = findOne(guide, "Bei seiner Zuckerformel gehören dazu rund # g Zucker")) {
-        for (double grams : perVol) {
-            expectSame(guide, said->line, "grams per vol%", said->numbers[0],
-                       roundedLike(grams, said->numbers[0]));
-        }
+    const auto round = findOne(guide, "Bei seiner Zuckerformel gehören dazu rund # g Zucker");
+    if (round) {
+        for (double grams : perVol)
+            expectSame(guide, round->line, "grams per vol%", round->numbers[0],
+                       roundedLike(grams, round->numbers[0]));
     }
-    const auto example = findOne(guide, "Bei # °Oechsle und einer Hefe bis # vol% gibt Kelmora "
-                                        "# g/l mehr Zucker als die Faustregel. Nach der "
-                                        "Faustregel reicht das für # vol% mehr Alkohol");
-    if (example) {
-        const auto& n = example->numbers;
-        const auto b = batch(n[0], n[1], example->line);
-        ASSERT_TRUE(b);
-        expectSame(guide, example->line, "more than the rule, g/l", n[2],
-                   roundedLike(b->kelmora - b->byRule, n[2]));
-        expectSame(guide, example->line, "more than the rule, vol%", n[3],
-                   roundedLike((b->kelmora - b->byRule) / gramsPerVol, n[3]));
+    const auto said =
+        findOne(guide, "bei einem Ziel von # vol% # / (1 − # × #) = # g je Liter Most "
+                       "zu, bei # vol% # / (1 − # × #) = # g. Kelmoras rund # g je "
+                       "vol% passen also zur Faustregel");
+    if (said) {
+        const auto& n = said->numbers;
+        const std::string litres = roundedLike(millilitresPerGram() / 1000, "0.00000");
+        for (std::size_t first : {0u, 5u}) {
+            const double vol = number(n[first]);
+            const double target = vol * gramsPerVol;
+            const double byRule = gramsPerVol / (1 - millilitresPerGram() / 1000 * target);
+            expectSame(guide, said->line, "grams of the rule", n[first + 1], rule->numbers[0]);
+            expectSame(guide, said->line, "room of a gram, l/g", n[first + 2], litres);
+            expectSame(guide, said->line, "sugar for the target by the rule", n[first + 3],
+                       roundedLike(target, n[first + 3]));
+            expectSame(guide, said->line, "grams to add per vol%", n[first + 4],
+                       roundedLike(byRule, n[first + 4]));
+            ASSERT_TRUE(perVolByYeast.contains(vol)) << guide.where(said->line);
+            for (double grams : perVolByYeast[vol])
+                EXPECT_LE(std::fabs(grams - byRule), 1.0)
+                    << guide.where(said->line) << ": Kelmora's " << grams
+                    << " g per vol% do not fit the rule's " << byRule << " g at " << vol << " vol%";
+        }
+        if (round)
+            expectSame(guide, said->line, "Kelmora's grams per vol%", n[10], round->numbers[0]);
     }
 }
 
@@ -211,11 +290,22 @@ TEST(GuideCellarPractice, BrixAgainstTheSucroseTable) {
         expectSame(guide, said->line, "above the table", said->numbers[2],
                    roundedLike(above, said->numbers[2]));
     }
-    if (const auto said = findOne(guide, "Kelmoras Umrechnung aus Brix gibt etwa # °Oechsle mehr "
-                                         "als die übliche Zuckertabelle")) {
-        expectSame(guide, said->line, "above the table", said->numbers[0],
-                   roundedLike(above, said->numbers[0]));
+    // The second pair, and the range over both.
+    const double high = Brix2Oe(number(quoted::kSucroseHighBrix));
+    const std::vector<double> aboveBoth = {above, high - number(quoted::kSucroseHighOechsle)};
+    if (const auto said = findOne(guide, "Aus # °Brix macht Kelmora # °Oechsle, nach der Tabelle "
+                                         "sind es etwa # °Oechsle. Kelmora gibt also # bis # "
+                                         "°Oechsle mehr an")) {
+        const auto& n = said->numbers;
+        expectSame(guide, said->line, "°Brix of the sucrose table", n[0], quoted::kSucroseHighBrix);
+        expectSame(guide, said->line, "Kelmora's °Oechsle", n[1], roundedLike(high, n[1]));
+        expectSame(guide, said->line, "°Oechsle of the sucrose table", n[2],
+                   quoted::kSucroseHighOechsle);
+        expectRange(Found{said->line, {n[3], n[4]}}, aboveBoth);
     }
+    if (const auto said = findOne(guide, "Kelmoras Umrechnung aus Brix gibt # bis # °Oechsle mehr "
+                                         "als die übliche Zuckertabelle"))
+        expectRange(*said, aboveBoth);
 }
 
 } // namespace

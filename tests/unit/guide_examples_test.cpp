@@ -89,13 +89,13 @@ bool checkedElsewhere(const Table& table) {
         {"Schritt", "Rechnung", table.header.size() == 3 ? table.header[2] : ""},
         {"Oechsle", "Kelmora g/l", "Troost-Tabelle g/l", "Kelmora mehr g/l"},
         {"von °Oechsle", "auf °Oechsle", "Kelmora g/l", "Troost-Tabelle g/l",
-         "Kelmora zur Tabelle"},
-        {"Most °Oechsle", "Hefe bis vol%", "fehlende vol%", "Kelmora g/l", "Kelmora je vol% g/l",
-         "Faustregel g/l", "Kelmora mehr"},
+         "nach der Tabelle zugeben g/l", "Kelmora zur Tabelle"},
+        {"Most °Oechsle", "Hefe bis vol%", "fehlende vol%", "Kelmora g/l", "Kelmora je vol% g/l"},
         {"Oechsle", "Troost-Tabelle vol%", "Troost-Tabelle Zucker je vol% g/l", "Kelmora vol%"},
-        {"Most °Oechsle", "Hefe bis vol%", "fehlende vol% nach der Tabelle", "Troost-Tabelle g/l",
-         "Kelmora g/l", "Kelmora mehr"},
-        {"Säure", "Molmasse g/mol", "saure Gruppen", "so viel wie 1 g Weinsäure",
+        {"Most °Oechsle", "Hefe bis vol%", "Troost-Tabelle Zucker im Most g/l",
+         "Troost-Tabelle Zucker für das Ziel g/l", "nach der Tabelle zugeben g/l", "Kelmora g/l",
+         "Kelmora zur Tabelle"},
+        {"Säure", "Molmasse g/mol", "pKa", "Gruppen bei pH 7.0", "so viel wie 1 g Weinsäure",
          "Kelmora rechnet"}};
     return heads.contains(table.header);
 }
@@ -199,6 +199,31 @@ TEST(GuideExamples, AcidTablesShowWhatTheProgramShows) {
                 expectShown(guide, row.line, *page, kAcidResults.at(table.header[i]), row.cells[i]);
     });
     EXPECT_GE(rows, 1) << "the guide has no table of acid examples";
+}
+
+// Lowering shows the difference with its sign: the prose after the lowering's inputs.
+TEST(GuideExamples, LoweringShowsTheDifference) {
+    const Guide& guide = theGuide();
+    const auto said =
+        findOne(guide, "Beim Senken zeigen „Differenz g/l“ und „Differenz bez. auf "
+                       "Menge g“ die Differenz mit Minuszeichen, im Beispiel # und #");
+    ASSERT_TRUE(said);
+    const Table* inputs = nullptr;
+    for (const Table& table : guide.tables)
+        if (table.header == kInputs && table.line < said->line)
+            inputs = &table;
+    ASSERT_TRUE(inputs) << guide.where(said->line) << ": no inputs before";
+    std::map<std::string, std::string> typed;
+    for (const Row& row : inputs->rows)
+        if (row.cells.size() == 2 && kAcidInputs.contains(row.cells[0]))
+            typed[kAcidInputs.at(row.cells[0])] = row.cells[1];
+    const auto page = acidPage(typed, inputs->line);
+    ASSERT_TRUE(page);
+    ASSERT_LT(page->stand.SaeureDiff, 0) << guide.where(inputs->line) << ": no lowering";
+    expectSame(guide, said->line, "Differenz g/l", said->numbers[0],
+               formatGeneral(page->stand.SaeureDiff));
+    expectSame(guide, said->line, "Differenz bez. auf Menge g", said->numbers[1],
+               formatGeneral(page->stand.SaeureDiffIns));
 }
 
 // The Brix field in the general format, the sugar content as the first page shows it.

@@ -184,8 +184,7 @@ TEST(GuideFormulas, MustWeightForTheAlcohol) {
     }
     // Where the prose names the same constant.
     for (const std::string pattern :
-         {": # °Oechsle im Most werden zu 1 vol% Alkohol", "(Mostgewicht geteilt durch #)",
-          "wenn man wie Kelmora mit # °Oechsle je vol% rechnet"}) {
+         {": # °Oechsle im Most werden zu 1 vol% Alkohol", "(Mostgewicht geteilt durch #)"}) {
         if (const auto said = findOne(guide, pattern)) {
             expectSame(guide, said->line, "°Oechsle per vol% as in the formula", said->numbers[0],
                        f->numbers[0]);

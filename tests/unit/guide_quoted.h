@@ -17,24 +17,37 @@ inline constexpr TroostRow kTroost[] = {{"50", "103", "6.1"},
                                         {"80", "183", "10.8"},
                                         {"100", "236", "13.9"}};
 
-// The common Oechsle-Brix table (ICUMSA sucrose tables, 20 °C): one pair.
+// The common Oechsle-Brix table (ICUMSA sucrose tables, 20 °C): two pairs.
 inline constexpr const char* kSucroseOechsle = "70";
 inline constexpr const char* kSucroseBrix = "17.0";
+inline constexpr const char* kSucroseHighBrix = "24.0";
+inline constexpr const char* kSucroseHighOechsle = "101";
 
-// Molar masses in g/mol (IUPAC atomic weights) and the acid groups each molecule gives up in
-// the acid test; a share in the name ("80 %") is the acid's strength as sold.
+// Densities in g/ml at 20 °C (ICUMSA sucrose tables; CRC Handbook): water, and a solution of
+// 20 % sucrose by mass.
+inline constexpr const char* kWaterDensity = "0.9982";
+inline constexpr const char* kSucrosePercent = "20";
+inline constexpr const char* kSucroseDensity = "1.0810";
+
+// Molar masses in g/mol (IUPAC atomic weights) and the pKa of each acid group at 25 °C (CRC
+// Handbook; citric acid after Bates and Pinching 1949), as the guide writes them; a share in
+// the name ("80 %") is the acid's strength as sold.
 struct Acid {
     const char* name;
     const char* molarMass;
-    const char* groups;
+    const char* pKa;
 };
-inline constexpr Acid kAcids[] = {{"Weinsäure", "150.09", "2"},
-                                  {"Apfelsäure", "134.09", "2"},
-                                  {"Zitronensäure, wasserfrei", "192.12", "3"},
-                                  {"Zitronensäure mit Kristallwasser", "210.14", "3"},
-                                  {"Milchsäure 80 %", "90.08", "1"}};
-// The acid the German acid tests report.
+inline constexpr Acid kAcids[] = {
+    {"Weinsäure", "150.09", "2.98, 4.34"},
+    {"Apfelsäure", "134.09", "3.40, 5.20"},
+    {"Zitronensäure, wasserfrei", "192.12", "3.13, 4.76, 6.40"},
+    {"Zitronensäure mit Kristallwasser", "210.14", "3.13, 4.76, 6.40"},
+    {"Milchsäure 80 %", "90.08", "3.86"}};
+// The acid the German acid tests report, and the pH they titrate to (OIV-MA-AS313-01).
 inline constexpr const char* kMeasuredAs = "Weinsäure";
+inline constexpr const char* kEndPoint = "7.0";
+// Tartaric acid that must stay in grape wine after deacidification, g/l (Vitipendium).
+inline constexpr const char* kTartaricLeft = "0.5";
 inline constexpr const char* kCalciumCarbonate = "100.09";
 
 // Grams that one litre of pure alcohol weighs.

@@ -187,6 +187,16 @@ std::string roundedLike(double value, const std::string& like) {
     return std::string(buffer, end);
 }
 
+double millilitresPerGram() {
+    const auto said = findOne(theGuide(), "das sind # ml je Gramm");
+    return said ? numberAt(said->numbers[0], said->line) : std::nan("");
+}
+
+double sugarToAdd(double from, double to) {
+    const double litresPerGram = millilitresPerGram() / 1000;
+    return (to - from) / (1 - litresPerGram * to);
+}
+
 std::string Page::shown(const std::string& field) const {
     const auto it = text.find(field);
     return it == text.end() ? "0" : it->second; // every result field starts with "0"
@@ -195,6 +205,30 @@ std::string Page::shown(const std::string& field) const {
 bool Page::isRed(const std::string& field) const {
     const auto it = red.find(field);
     return it != red.end() && it->second;
+}
+
+std::optional<WalkThrough> walkThrough() {
+    const Guide& guide = theGuide();
+    for (const Table& table : guide.tables) {
+        if (table.header != std::vector<std::string>{"Eingabefeld", "Wert"})
+            continue;
+        std::string profile;
+        std::map<std::string, std::string> typed;
+        for (const Row& row : table.rows) {
+            if (row.cells.size() != 2)
+                continue;
+            if (row.cells[0] == kProfileInput)
+                profile = row.cells[1];
+            else if (kFirstPageInputs.contains(row.cells[0]))
+                typed[kFirstPageInputs.at(row.cells[0])] = row.cells[1];
+        }
+        const auto page = firstPage(profile, typed, table.line);
+        if (!page)
+            return std::nullopt;
+        return WalkThrough{table.line, *page};
+    }
+    ADD_FAILURE() << "the guide walks through no example";
+    return std::nullopt;
 }
 
 std::optional<Page> oneLitre(const std::string& oechsle, const std::string& vol, int line) {

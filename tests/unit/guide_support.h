@@ -69,6 +69,15 @@ void expectRange(const Found& said, const std::vector<double>& values);
 // `value` rounded to as many decimals as `like` shows ("17.5" -> one), as prose gives it.
 std::string roundedLike(double value, const std::string& like);
 
+// The room a gram of dissolved sugar takes up, in ml, as the guide prints it ("das sind # ml
+// je Gramm"); NaN and a failure when the guide no longer says it. Its derivation from the
+// quoted densities is checked in guide_cellar_test.cpp.
+double millilitresPerGram();
+
+// Grams of sugar to add to a litre of must holding `from` g/l so that it holds `to` g/l,
+// counting the room the added sugar takes up: (to - from) / (1 - v * to), v in l/g.
+double sugarToAdd(double from, double to);
+
 // A field of the first page worked through: its texts and red marks as the window shows them.
 struct Page {
     std::map<std::string, std::string> text;
@@ -90,6 +99,14 @@ extern const std::map<std::string, std::string> kAcidResults;
 // it) and pressing "Berechnen". A test failure and nullopt when a step stops.
 std::optional<Page> firstPage(const std::string& profile,
                               const std::map<std::string, std::string>& typed, int line);
+
+// The guide's first walk-through (its first table of inputs) on the first page, and the line
+// of that table.
+struct WalkThrough {
+    int line;
+    Page page;
+};
+std::optional<WalkThrough> walkThrough();
 
 // The first page for one litre of must of `oechsle` °Oe and a yeast that tolerates `vol` vol%
 // (both tolerances), no profile loaded.
