@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 using namespace kelmora;
 using namespace kelmora::guide;
@@ -306,6 +307,27 @@ TEST(GuideCellarPractice, BrixAgainstTheSucroseTable) {
     if (const auto said = findOne(guide, "Kelmoras Umrechnung aus Brix gibt # bis # °Oechsle mehr "
                                          "als die übliche Zuckertabelle"))
         expectRange(*said, aboveBoth);
+}
+
+// The fruit juices' Brix, quoted as the tests know them, each fruit once.
+TEST(GuideCellarPractice, JuicesQuotedAsPublished) {
+    const Guide& guide = theGuide();
+    const Table* table = tableWith({"Saft", "Brix im Durchschnitt"});
+    ASSERT_TRUE(table);
+    std::set<std::string> named;
+    for (const Row& row : table->rows) {
+        ASSERT_EQ(row.cells.size(), 2u) << guide.where(row.line);
+        const auto* juice =
+            std::find_if(std::begin(quoted::kJuices), std::end(quoted::kJuices),
+                         [&](const quoted::Juice& j) { return row.cells[0] == j.fruit; });
+        if (juice == std::end(quoted::kJuices)) {
+            ADD_FAILURE() << guide.where(row.line) << ": no published figure for " << row.cells[0];
+            continue;
+        }
+        expectSame(guide, row.line, "quoted Brix", row.cells[1], juice->brix);
+        EXPECT_TRUE(named.insert(row.cells[0]).second) << guide.where(row.line) << ": twice";
+    }
+    EXPECT_EQ(named.size(), std::size(quoted::kJuices)) << guide.where(table->line);
 }
 
 } // namespace

@@ -95,6 +95,7 @@ bool checkedElsewhere(const Table& table) {
         {"Most °Oechsle", "Hefe bis vol%", "Troost-Tabelle Zucker im Most g/l",
          "Troost-Tabelle Zucker für das Ziel g/l", "nach der Tabelle zugeben g/l", "Kelmora g/l",
          "Kelmora zur Tabelle"},
+        {"Saft", "Brix im Durchschnitt"},
         {"Säure", "Molmasse g/mol", "pKa", "Gruppen bei pH 7.0", "so viel wie 1 g Weinsäure",
          "Kelmora rechnet"}};
     return heads.contains(table.header);

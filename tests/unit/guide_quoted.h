@@ -50,6 +50,16 @@ inline constexpr const char* kEndPoint = "7.0";
 inline constexpr const char* kTartaricLeft = "0.5";
 inline constexpr const char* kCalciumCarbonate = "100.09";
 
+// Average °Brix of unconcentrated fruit juices (19 CFR § 151.91), as the guide names the fruit.
+struct Juice {
+    const char* fruit;
+    const char* brix;
+};
+inline constexpr Juice kJuices[] = {{"Apfel", "13.3"},
+                                    {"Schwarze Johannisbeere", "15"},
+                                    {"Rote Johannisbeere", "10.5"},
+                                    {"Kirsche", "14.3"}};
+
 // Grams that one litre of pure alcohol weighs.
 inline constexpr const char* kAlcoholGramsPerLitre = "789";
 
