@@ -269,4 +269,22 @@ TEST(GuideAcids, SentencesOnTheAcids) {
     }
 }
 
+// Calcium carbonate neutralises every acid, so the measured acid falls as computed; only
+// tartaric acid leaves the wine. The guide quotes the published limit and must not say that
+// the acid falls less than computed.
+TEST(GuideAcids, CalciumCarbonateOnFruitWine) {
+    const Guide& guide = theGuide();
+    if (const auto said = findOne(guide, "Nach dem Entsäuern müssen mindestens # g/l Weinsäure im "
+                                         "Wein bleiben"))
+        expectSame(guide, said->line, "quoted tartaric acid left", said->numbers[0],
+                   quoted::kTartaricLeft);
+    findOne(guide, "Die Säure, die der Säuretest misst, sinkt darum so weit, wie Kelmora rechnet");
+    findOne(guide, "Messen Sie die Säure vor und nach dem Entsäuern an einer entgasten Probe");
+    for (const std::string wrong : {"weniger als erwartet", "fällt nur Weinsäure."})
+        for (const Found& f : findAll(guide, wrong))
+            ADD_FAILURE() << guide.where(f.line) << ": \"" << wrong
+                          << "\": calcium carbonate lowers every acid, only tartaric acid "
+                             "leaves the wine";
+}
+
 } // namespace
