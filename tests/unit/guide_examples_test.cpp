@@ -96,6 +96,7 @@ bool checkedElsewhere(const Table& table) {
          "Troost-Tabelle Zucker für das Ziel g/l", "nach der Tabelle zugeben g/l", "Kelmora g/l",
          "Kelmora zur Tabelle"},
         {"Saft", "Brix im Durchschnitt"},
+        {"Obst", "Säure in der Quelle", "als Weinsäure g/l"},
         {"Säure", "Molmasse g/mol", "pKa", "Gruppen bei pH 7.0", "so viel wie 1 g Weinsäure",
          "Kelmora rechnet"}};
     return heads.contains(table.header);

@@ -60,6 +60,44 @@ inline constexpr Juice kJuices[] = {{"Apfel", "13.3"},
                                     {"Rote Johannisbeere", "10.5"},
                                     {"Kirsche", "14.3"}};
 
+// Rhubarb juice: °Brix and sugar in g/l ("Processing and chemical composition of rhubarb
+// (Rheum rhabarbarum) juice", abstract).
+inline constexpr const char* kRhubarbBrixLow = "4";
+inline constexpr const char* kRhubarbBrixHigh = "4.8";
+inline constexpr const char* kRhubarbSugar = "12";
+
+// The acid of fruit juices as published. Each acid the source names, as kAcids names it, with
+// the lowest and the highest amount in the source's unit; no acid: the source does not say
+// which acid it counts as. `perLitre` turns the source's unit into g/l (10 for g per 100 ml;
+// for per cent, read as g per 100 ml).
+struct AcidAmount {
+    const char* acid;
+    const char* low;
+    const char* high;
+};
+struct FruitAcid {
+    const char* fruit;
+    const char* inSource; // the source's figure as the guide quotes it
+    double perLitre;
+    AcidAmount amounts[2];
+};
+inline constexpr FruitAcid kFruitAcids[] = {
+    // Malaysia, Food Regulations 1985, Regulation 236 "Apple juice".
+    {"Apfel", "0.3 bis 0.8 g je 100 ml, als Apfelsäure", 10, {{"Apfelsäure", "0.3", "0.8"}}},
+    // J. Agric. Food Chem. 68 (2020) 10128, table 1, the juice: citric and malic acid, g/l.
+    {"Schwarze Johannisbeere",
+     "31.8 g/l Zitronensäure und 3.1 g/l Apfelsäure, in einem Saft",
+     1,
+     {{"Zitronensäure, wasserfrei", "31.8", "31.8"}, {"Apfelsäure", "3.1", "3.1"}}},
+    // Dharmadhikari, "Wines from Cherries and Soft Fruits", table 1 (Swisher and Poe 1935):
+    // % total acidity of Montmorency, Early Richmond and English Morello, and of Bing.
+    {"Sauerkirsche", "1.32 bis 1.86 %, als welche Säure nicht genannt", 10, {{"", "1.32", "1.86"}}},
+    {"Süßkirsche", "0.47 %, als welche Säure nicht genannt", 10, {{"", "0.47", "0.47"}}},
+    // "Processing and chemical composition of rhubarb (Rheum rhabarbarum) juice", abstract.
+    {"Rhabarber", "etwa 17 g/l, als welche Säure nicht genannt", 1, {{"", "17", "17"}}}};
+// The other acids of that black currant juice, g/l: shikimic, quinic and ascorbic acid.
+inline constexpr const char* kBlackCurrantOtherAcids[] = {"0.4", "0.5", "0.9"};
+
 // Grams that one litre of pure alcohol weighs.
 inline constexpr const char* kAlcoholGramsPerLitre = "789";
 
