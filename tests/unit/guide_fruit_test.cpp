@@ -107,6 +107,14 @@ TEST(GuideFruit, AcidAsTartaricFromItsSource) {
             low += number(amount->low) * fruit->perLitre / factor;
             high += number(amount->high) * fruit->perLitre / factor;
         }
+        const std::string above = "über ";
+        if (fruit->atLeast) {
+            const std::string figure =
+                row.cells[2].substr(row.cells[2].starts_with(above) ? above.size() : 0);
+            expectSame(guide, row.line, "a part of the acid, per kg", row.cells[2],
+                       above + roundedLike(low, figure));
+            continue;
+        }
         const auto bis = row.cells[2].find(" bis ");
         if (bis == std::string::npos) {
             expectSame(guide, row.line, "as tartaric acid", row.cells[2],

@@ -69,7 +69,8 @@ inline constexpr const char* kRhubarbSugar = "12";
 // The acid of fruit juices as published. Each acid the source names, as kAcids names it, with
 // the lowest and the highest amount in the source's unit; no acid: the source does not say
 // which acid it counts as. `perLitre` turns the source's unit into g/l (10 for g per 100 ml;
-// for per cent, read as g per 100 ml).
+// for per cent, read as g per 100 ml). `atLeast`: the source gives only a part of the acid,
+// per kg of juice, so the acid per litre lies above the figure converted.
 struct AcidAmount {
     const char* acid;
     const char* low;
@@ -80,6 +81,7 @@ struct FruitAcid {
     const char* inSource; // the source's figure as the guide quotes it
     double perLitre;
     AcidAmount amounts[2];
+    bool atLeast = false;
 };
 inline constexpr FruitAcid kFruitAcids[] = {
     // Malaysia, Food Regulations 1985, Regulation 236 "Apple juice".
@@ -89,6 +91,13 @@ inline constexpr FruitAcid kFruitAcids[] = {
      "31.8 g/l Zitronensäure und 3.1 g/l Apfelsäure, in einem Saft",
      1,
      {{"Zitronensäure, wasserfrei", "31.8", "31.8"}, {"Apfelsäure", "3.1", "3.1"}}},
+    // Podskalská et al., Applied Sciences 14 (2024) 6029, abstract: citric acid of red
+    // currant juice, g/kg.
+    {"Rote Johannisbeere",
+     "23.2 g Zitronensäure je kg Saft",
+     1,
+     {{"Zitronensäure, wasserfrei", "23.2", "23.2"}},
+     true},
     // Dharmadhikari, "Wines from Cherries and Soft Fruits", table 1 (Swisher and Poe 1935):
     // % total acidity of Montmorency, Early Richmond and English Morello, and of Bing.
     {"Sauerkirsche", "1.32 bis 1.86 %, als welche Säure nicht genannt", 10, {{"", "1.32", "1.86"}}},
