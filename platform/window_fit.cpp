@@ -27,14 +27,36 @@ bool onX11(GtkWidget* widget) {
     return GDK_IS_X11_DISPLAY(gtk_widget_get_display(widget));
 }
 
-// Fits the content box (x, y, width, height) with its decoration into the work area there.
-GdkRectangle fitted(GtkWidget* window, GdkRectangle box) {
-    const GdkRectangle area = workAreaAt(gtk_widget_get_display(window), box.x, box.y);
+GdkMonitor* monitorOf(GtkWindow* window) {
+    GdkWindow* shown = gtk_widget_get_window(GTK_WIDGET(window));
+    return shown != nullptr
+               ? gdk_display_get_monitor_at_window(gdk_window_get_display(shown), shown)
+               : nullptr;
+}
+
+// Fits the content box (x, y, width, height) with its decoration into the work area.
+GdkRectangle fittedInto(GdkRectangle box, GdkRectangle area) {
     if (area.width <= 0 || area.height <= 0)
         return box;
     const Span across = fitSpan({box.x, box.width}, decorationWidth, area.x, area.width);
     const Span down = fitSpan({box.y, box.height}, decorationHeight, area.y, area.height);
     return {across.start, down.start, across.length, down.length};
+}
+
+// ... into the work area there.
+GdkRectangle fitted(GtkWidget* window, GdkRectangle box) {
+    return fittedInto(box, workAreaAt(gtk_widget_get_display(window), box.x, box.y));
+}
+
+// The width of the window's content, at least `width`: once its pages scroll, their scroll
+// bars stand beside them.
+int widthBesideScrollBars(GtkWindow* window, int width) {
+    GtkWidget* content = gtk_bin_get_child(GTK_BIN(window));
+    if (content == nullptr)
+        return width;
+    GtkRequisition natural;
+    gtk_widget_get_preferred_size(content, nullptr, &natural);
+    return std::max(width, natural.width);
 }
 
 // The title bar and borders a window was last fitted with.
@@ -58,9 +80,10 @@ gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
     *fittedWith = now;
     decorationWidth = now.width;
     decorationHeight = now.height;
-    const GdkRectangle box = fitted(widget, {frame.x, frame.y, width, height});
-    if (box.width < width || box.height < height)
-        scrollPages(GTK_WINDOW(widget));
+    GdkRectangle box = fitted(widget, {frame.x, frame.y, width, height});
+    if ((box.width < width || box.height < height) && scrollPages(GTK_WINDOW(widget)))
+        box = fitted(widget,
+                     {frame.x, frame.y, widthBesideScrollBars(GTK_WINDOW(widget), width), height});
     if (box.x != frame.x || box.y != frame.y)
         gtk_window_move(GTK_WINDOW(widget), box.x, box.y);
     if (box.width != width || box.height != height)
@@ -76,7 +99,13 @@ Span fitSpan(Span window, int decoration, int areaStart, int areaLength) {
     return {std::clamp(window.start, areaStart, std::max(areaStart, last)), length};
 }
 
-void placeWindow(GtkWindow* window, int left, int top) {
+bool onOtherMonitors(GtkWindow* window, GtkWindow* other) {
+    GdkMonitor* one = monitorOf(window);
+    GdkMonitor* two = monitorOf(other);
+    return one != nullptr && two != nullptr && one != two;
+}
+
+void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside) {
     GtkWidget* widget = GTK_WIDGET(window);
     // The declared size at the text scale, or what the content asks for where that is more:
     // the fonts do not grow by exactly the scale. (At scale 1 the declared size is what the
@@ -91,18 +120,32 @@ void placeWindow(GtkWindow* window, int left, int top) {
         width = std::max(width, natural.width);
         height = std::max(height, natural.height);
     }
-    const GdkRectangle box = fitted(widget, {scaled(left), scaled(top), width, height});
-    if (box.width < width || box.height < height)
-        scrollPages(window);
+    GdkRectangle place{scaled(left), scaled(top), width, height};
+    GdkRectangle area = workAreaAt(gtk_widget_get_display(widget), place.x, place.y);
+    if (GdkMonitor* monitor = beside != nullptr ? monitorOf(beside) : nullptr) {
+        GdkRectangle origin;
+        gdk_monitor_get_geometry(monitor, &origin);
+        gdk_monitor_get_workarea(monitor, &area);
+        place.x += origin.x;
+        place.y += origin.y;
+    }
+    GdkRectangle box = fittedInto(place, area);
+    if ((box.width < width || box.height < height) && scrollPages(window)) {
+        place.width = widthBesideScrollBars(window, width);
+        box = fittedInto(place, area);
+    }
     if (box.width != declaredWidth || box.height != declaredHeight)
         gtk_window_set_default_size(window, box.width, box.height);
     gtk_window_move(window, box.x, box.y);
     // Only an X11 window manager places windows where programs ask.
-    if (onX11(widget))
+    constexpr const char* kFitting = "kelmora-fitted-with-frame";
+    if (onX11(widget) && g_object_get_data(G_OBJECT(widget), kFitting) == nullptr) {
+        g_object_set_data(G_OBJECT(widget), kFitting, widget);
         g_signal_connect_data(
             widget, "configure-event", G_CALLBACK(fitFrame), new Decoration,
             [](gpointer data, GClosure*) { delete static_cast<Decoration*>(data); },
             GConnectFlags(0));
+    }
 }
 
 } // namespace kelmora

@@ -6,9 +6,13 @@
 
 namespace kelmora {
 
-// Call before the window is first shown; `left` and `top` as declared, at 96 dpi. Under X11
-// the window is fitted again with its frame, each time the window manager frames it anew.
-void placeWindow(GtkWindow* window, int left, int top);
+// Call before the window is shown; `left` and `top` as declared, at 96 dpi, from the top left
+// corner of the screen, or, where `beside` is given, of the monitor that shows `beside`. Under
+// X11 the window is fitted again with its frame, each time the window manager frames it anew.
+void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside = nullptr);
+
+// Whether the two windows stand on different monitors.
+bool onOtherMonitors(GtkWindow* window, GtkWindow* other);
 
 // One side of a window on one axis of the work area: the content length shortened to what the
 // area holds beside the decoration, and the start moved so that the whole window lies inside.
