@@ -128,6 +128,62 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ZeroCitricAcid", &THauptForm::EditZitSaeure, 1, "0", false, false}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// Where no shortened form fits whole, the field shows "…" alone: a part of a form such as
+// "1…E-" for 1…E-4 would read as another number.
+TEST_F(FittedFieldTest, AFigureNoFormFitsIsShownAsAnEllipsisAlone) {
+    for (const char* figure : {"-123.5", "12345", "0.0001"}) {
+        for (TEdit* field : {&HauptForm->AlkTolMinEdit, &HauptForm->AlkTolMaxEdit}) {
+            SCOPED_TRACE(std::string(figure) + " in " + field->Name());
+            const FittedText fitted = shows(*field, figure);
+            // Even the shortest form is too wide for the 32-px field.
+            const auto forms = shortenedForms(figure);
+            ASSERT_FALSE(forms.empty());
+            PangoLayout* layout =
+                gtk_widget_create_pango_layout(field->Handle(), forms.back().c_str());
+            int width = 0;
+            pango_layout_get_pixel_size(layout, &width, nullptr);
+            g_object_unref(layout);
+            ASSERT_GT(width * kSmallestType, textRoom(GTK_ENTRY(field->Handle())));
+            EXPECT_EQ(fitted.shown, kCut);
+            EXPECT_FALSE(fitted.whole);
+            EXPECT_EQ(tooltip(*field), figure);
+            EXPECT_EQ(description(*field), figure);
+            EXPECT_EQ(field->Text(), figure);
+        }
+    }
+}
+
+// A field that gets the focus by keyboard (Tab, Shift+Tab) shows the start of its text, all
+// of it selected: GTK's select-all would put the cursor at the end and scroll there.
+TEST_F(FittedFieldTest, AFieldTabbedIntoShowsItsStartAllSelected) {
+    for (TEdit* field : {&HauptForm->EditAufzuckerMax, &HauptForm->BrixEdit}) {
+        SCOPED_TRACE(field->Name());
+        GtkEntry* entry = GTK_ENTRY(field->Handle());
+        shows(*field, "0");
+        gtk_widget_grab_focus(GTK_WIDGET(entry));
+        settle();
+        int startX = 0;
+        gtk_entry_get_layout_offsets(entry, &startX, nullptr);
+        gtk_widget_grab_focus(HauptForm->btBerechnen.Handle());
+
+        const std::string figure = "240,808,123,456.53";
+        shows(*field, figure);
+        gtk_widget_grab_focus(GTK_WIDGET(entry));
+        settle();
+        int start = -1, end = -1;
+        ASSERT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end));
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, static_cast<int>(figure.size()));
+        EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(entry)), 0);
+        // Not scrolled: the text begins where a short one does.
+        int x = 0;
+        gtk_entry_get_layout_offsets(entry, &x, nullptr);
+        EXPECT_EQ(x, startX);
+        gtk_widget_grab_focus(HauptForm->btBerechnen.Handle());
+        settle();
+    }
+}
+
 TEST_F(FittedFieldTest, ThePracticallyZeroCitricAcidKeepsItsExponent) {
     const FittedText fitted = shows(HauptForm->EditZitSaeure, "1.7764652596175E-14", 1);
     EXPECT_EQ(fitted.shown.rfind("1.77", 0), 0u) << fitted.shown;
