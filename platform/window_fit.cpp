@@ -36,11 +36,8 @@ GdkMonitor* monitorOf(GtkWindow* window) {
 
 // Fits the content box (x, y, width, height) with its decoration into the work area.
 GdkRectangle fittedInto(GdkRectangle box, GdkRectangle area) {
-    if (area.width <= 0 || area.height <= 0)
-        return box;
-    const Span across = fitSpan({box.x, box.width}, decorationWidth, area.x, area.width);
-    const Span down = fitSpan({box.y, box.height}, decorationHeight, area.y, area.height);
-    return {across.start, down.start, across.length, down.length};
+    return placeOnMonitor({0, 0, 0, 0}, area, box.x, box.y, box.width, box.height, decorationWidth,
+                          decorationHeight);
 }
 
 // ... into the work area there.
@@ -93,6 +90,16 @@ gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
 
 } // namespace
 
+GdkRectangle placeOnMonitor(GdkRectangle monitor, GdkRectangle area, int left, int top, int width,
+                            int height, int decorationWidth, int decorationHeight) {
+    const GdkRectangle box{monitor.x + left, monitor.y + top, width, height};
+    if (area.width <= 0 || area.height <= 0)
+        return box;
+    const Span across = fitSpan({box.x, box.width}, decorationWidth, area.x, area.width);
+    const Span down = fitSpan({box.y, box.height}, decorationHeight, area.y, area.height);
+    return {across.start, down.start, across.length, down.length};
+}
+
 Span fitSpan(Span window, int decoration, int areaStart, int areaLength) {
     const int length = std::max(1, std::min(window.length, areaLength - decoration));
     const int last = areaStart + areaLength - (length + decoration);
@@ -120,20 +127,19 @@ void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside) {
         width = std::max(width, natural.width);
         height = std::max(height, natural.height);
     }
-    GdkRectangle place{scaled(left), scaled(top), width, height};
-    GdkRectangle area = workAreaAt(gtk_widget_get_display(widget), place.x, place.y);
+    // The screen's origin, or the corner of the monitor that shows the other window.
+    GdkRectangle origin{0, 0, 0, 0};
+    GdkRectangle area = workAreaAt(gtk_widget_get_display(widget), scaled(left), scaled(top));
     if (GdkMonitor* monitor = beside != nullptr ? monitorOf(beside) : nullptr) {
-        GdkRectangle origin;
         gdk_monitor_get_geometry(monitor, &origin);
         gdk_monitor_get_workarea(monitor, &area);
-        place.x += origin.x;
-        place.y += origin.y;
     }
-    GdkRectangle box = fittedInto(place, area);
-    if ((box.width < width || box.height < height) && scrollPages(window)) {
-        place.width = widthBesideScrollBars(window, width);
-        box = fittedInto(place, area);
-    }
+    GdkRectangle box = placeOnMonitor(origin, area, scaled(left), scaled(top), width, height,
+                                      decorationWidth, decorationHeight);
+    if ((box.width < width || box.height < height) && scrollPages(window))
+        box = placeOnMonitor(origin, area, scaled(left), scaled(top),
+                             widthBesideScrollBars(window, width), height, decorationWidth,
+                             decorationHeight);
     if (box.width != declaredWidth || box.height != declaredHeight)
         gtk_window_set_default_size(window, box.width, box.height);
     gtk_window_move(window, box.x, box.y);

@@ -14,6 +14,13 @@ void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside = nullp
 // Whether the two windows stand on different monitors.
 bool onOtherMonitors(GtkWindow* window, GtkWindow* other);
 
+// Where a window goes whose declared place lies `left`, `top` (in pixels) from the top left
+// corner of `monitor`, with the content size `width` x `height` and the window manager's
+// decoration around it, on the monitor's work area `area`: at the declared place where the
+// whole window fits there, else moved into the area, and no larger than the area.
+GdkRectangle placeOnMonitor(GdkRectangle monitor, GdkRectangle area, int left, int top, int width,
+                            int height, int decorationWidth, int decorationHeight);
+
 // One side of a window on one axis of the work area: the content length shortened to what the
 // area holds beside the decoration, and the start moved so that the whole window lies inside.
 struct Span {

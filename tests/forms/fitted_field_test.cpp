@@ -128,23 +128,44 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ZeroCitricAcid", &THauptForm::EditZitSaeure, 1, "0", false, false}),
     [](const auto& info) { return std::string(info.param.title); });
 
-// Where no shortened form fits whole, the field shows "…" alone: a part of a form such as
-// "1…E-" for 1…E-4 would read as another number.
-TEST_F(FittedFieldTest, AFigureNoFormFitsIsShownAsAnEllipsisAlone) {
+// The width a text takes drawn at a part of the field's type: advance or ink, the wider.
+int drawnWidth(TEdit& field, const std::string& text, double scale) {
+    PangoLayout* layout = gtk_widget_create_pango_layout(field.Handle(), text.c_str());
+    PangoFontDescription* font = pango_font_description_copy(
+        pango_context_get_font_description(pango_layout_get_context(layout)));
+    pango_font_description_set_size(
+        font, static_cast<int>(pango_font_description_get_size(font) * scale));
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    g_object_unref(layout);
+    return std::max(logical.x + logical.width, ink.x + ink.width) - std::min(0, ink.x);
+}
+
+// A narrow field shows its figure whole, or a shortened form that fits whole, or, where none
+// fits, "…" alone: a part of a form such as "1…E-" for 1…E-4 would read as another number.
+TEST_F(FittedFieldTest, ANarrowFieldShowsAWholeFormOrAnEllipsisAlone) {
     for (const char* figure : {"-123.5", "12345", "0.0001"}) {
         for (TEdit* field : {&HauptForm->AlkTolMinEdit, &HauptForm->AlkTolMaxEdit}) {
             SCOPED_TRACE(std::string(figure) + " in " + field->Name());
             const FittedText fitted = shows(*field, figure);
-            // Even the shortest form is too wide for the 32-px field.
+            const int room = textRoom(GTK_ENTRY(field->Handle()));
+            EXPECT_LE(drawnWidth(*field, fitted.shown, fitted.scale), room) << fitted.shown;
             const auto forms = shortenedForms(figure);
-            ASSERT_FALSE(forms.empty());
-            PangoLayout* layout =
-                gtk_widget_create_pango_layout(field->Handle(), forms.back().c_str());
-            int width = 0;
-            pango_layout_get_pixel_size(layout, &width, nullptr);
-            g_object_unref(layout);
-            ASSERT_GT(width * kSmallestType, textRoom(GTK_ENTRY(field->Handle())));
-            EXPECT_EQ(fitted.shown, kCut);
+            if (fitted.shown == kCut) {
+                EXPECT_GT(drawnWidth(*field, figure, kSmallestType), room);
+                for (const std::string& form : forms)
+                    EXPECT_GT(drawnWidth(*field, form, kSmallestType), room) << form;
+            } else {
+                EXPECT_TRUE(fitted.shown == figure ||
+                            std::find(forms.begin(), forms.end(), fitted.shown) != forms.end())
+                    << fitted.shown;
+            }
+            // In the window's own type, none of them fits the 32-px field.
+            if (textScale() == 1.0) {
+                EXPECT_EQ(fitted.shown, kCut);
+            }
             EXPECT_FALSE(fitted.whole);
             EXPECT_EQ(tooltip(*field), figure);
             EXPECT_EQ(description(*field), figure);

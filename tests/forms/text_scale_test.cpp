@@ -305,6 +305,47 @@ TEST(TextScale, AWidgetInAScrolledPageReportsWhereItIs) {
     });
 }
 
+// The About window opens on the monitor that shows the main window, at its declared place
+// from that monitor's corner where it fits there.
+TEST(WindowFit, AWindowBesideAnotherOpensOnItsMonitor) {
+    struct Case {
+        const char* what;
+        GdkRectangle monitor, area;
+        GdkRectangle expected;
+    };
+    // The About window: declared at 465, 362, 341 x 409; a title bar of 20 pixels.
+    const Case cases[] = {
+        {"the first monitor: as declared",
+         {0, 0, 1280, 1024},
+         {0, 0, 1280, 1024},
+         {465, 362, 341, 409}},
+        {"a second monitor to the right",
+         {1280, 0, 1920, 1080},
+         {1280, 0, 1920, 1080},
+         {1745, 362, 341, 409}},
+        {"a second monitor below",
+         {0, 1024, 1280, 1024},
+         {0, 1024, 1280, 1024},
+         {465, 1386, 341, 409}},
+        {"a second monitor too low for the place: moved up on it",
+         {1280, 0, 1024, 600},
+         {1280, 0, 1024, 600},
+         {1745, 171, 341, 409}},
+        {"a panel at the top of a second monitor too low: moved up to its bottom",
+         {1280, 0, 1024, 768},
+         {1280, 32, 1024, 736},
+         {1745, 339, 341, 409}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GdkRectangle got = placeOnMonitor(c.monitor, c.area, 465, 362, 341, 409, 0, 20);
+        EXPECT_EQ(got.x, c.expected.x);
+        EXPECT_EQ(got.y, c.expected.y);
+        EXPECT_EQ(got.width, c.expected.width);
+        EXPECT_EQ(got.height, c.expected.height);
+    }
+}
+
 // Where a window goes on one axis of the work area; the decoration is the window manager's
 // title bar or border on that axis.
 TEST(WindowFit, KeepsTheDeclaredPlaceWhereTheWholeWindowFits) {
