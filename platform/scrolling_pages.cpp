@@ -96,7 +96,10 @@ bool scrollPages(GtkWindow* window) {
             moveIntoScrolledArea(notebook, page);
         moved = moved || !pages.empty();
     }
-    return moved;
+    constexpr const char* kScrolls = "kelmora-pages-scroll";
+    if (moved)
+        g_object_set_data(G_OBJECT(window), kScrolls, window);
+    return g_object_get_data(G_OBJECT(window), kScrolls) != nullptr;
 }
 
 void followFocus(GtkScrolledWindow* scrolled) {

@@ -8,7 +8,7 @@ namespace kelmora {
 
 // Moves every page of fixed places of the window's notebooks into a scrolled area named
 // after the page ("Page1" scrolls in "Page1Scroll"); pages already there stay as they are.
-// Whether any page was moved.
+// Whether the window's pages scroll (now or since an earlier call).
 bool scrollPages(GtkWindow* window);
 
 // The scrolled area brings the whole box of its page's focused widget into view.

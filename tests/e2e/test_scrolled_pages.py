@@ -85,24 +85,29 @@ def test_every_widget_of_a_scrolled_page_tells_where_it_is(kelmora, page, contai
         assert in_view((x, y, w, h), extents(kelmora.find("Page1Scroll")))
 
 
-def test_a_scrolled_page_shows_its_scroll_bar_beside_the_whole_width_of_the_page(kelmora):
+# The text scale of the run, and 1.5, where a window 1014 px high at 1280x1024 scrolls too.
+@pytest.mark.parametrize("scale", sorted({os.environ.get("GDK_DPI_SCALE", "1"), "1.5"}))
+def test_a_scrolled_page_shows_its_scroll_bar_beside_the_whole_width_of_the_page(start_kelmora,
+                                                                                  scale):
+    kelmora = start_kelmora(env={"GDK_DPI_SCALE": scale})
     settled_frame(kelmora, "Kelmora")
     if not scrolls(kelmora, "Page1"):
         pytest.skip("the window fits the screen: its pages do not scroll")
     scroll = kelmora.find("Page1Scroll")
     bars = [scroll.getChildAtIndex(i) for i in range(scroll.childCount)]
-    bars = [bar for bar in bars if bar.getRole() == pyatspi.ROLE_SCROLL_BAR
-            and has_state(bar, pyatspi.STATE_VERTICAL)]
-    assert len(bars) == 1
-    bar = bars[0]
+    bars = [bar for bar in bars if bar.getRole() == pyatspi.ROLE_SCROLL_BAR]
+    vertical = [bar for bar in bars if has_state(bar, pyatspi.STATE_VERTICAL)]
+    assert len(vertical) == 1
+    bar = vertical[0]
     assert has_state(bar, pyatspi.STATE_SHOWING)
+    # The page's whole width is in view: no horizontal bar.
+    assert not any(has_state(b, pyatspi.STATE_SHOWING) for b in bars if b != bar)
     bx, by, bw, bh = extents(bar)
     # Drawn without the pointer over the page: the bar's trough and slider differ in colour.
     shot = screenshot()
-    keep(shot, "scroll-bar")
+    keep(shot, f"scroll-bar-text{scale}")
     assert len(shot.colours(bx, by, bw, bh)) > 2
     # The page's right column stands whole left of the bar.
-    x, _, w, _ = kelmora.extents("EditMaxOe")
-    assert x + w <= bx
-    x, _, w, _ = kelmora.extents("EditZuckermaxgl")
-    assert x + w <= bx
+    for name in ("EditMaxOe", "EditZuckermaxgl", "EditTatZuckerglMax"):
+        x, _, w, _ = kelmora.extents(name)
+        assert x + w <= bx, name
