@@ -76,6 +76,189 @@ void readWithoutBreakChances() {
     text->get_text = textViewTextWithoutBreakChances;
 }
 
+// ---- GtkTextView and GtkTextBuffer: the PRIMARY selection -----------------------------------
+// A text view, when realized, registers X11's PRIMARY selection with its buffer
+// (gtk_text_buffer_add_selection_clipboard), and takes it back when unrealized; the buffer
+// then offers the selected text as it stands, with the invisible break chances and paragraph
+// ends that TMemo adds for the display (see break_chances.h), so that a middle click pasted a
+// zero-width space and a line break at every 8-KiB paragraph. This takes the registration
+// back after GTK's realize, offers the selection itself without them, and gives the
+// registration back before GTK's unrealize, which expects it. Copying is handled by TMemo's
+// "copy-clipboard" handler. Checked on GTK 3.24.38. Guarded by the form test
+// ClassPatches.ThePrimarySelectionOfADescriptionIsTheFilesText and by the end-to-end test
+// that pastes the selection with xclip, in tests/e2e/test_text_views.py:
+//   test_the_middle_click_selection_of_a_long_description_is_the_files_text
+
+namespace {
+
+void offerPrimary(GtkClipboard*, GtkSelectionData* data, guint, gpointer owner) {
+    GtkTextBuffer* buffer = GTK_TEXT_BUFFER(owner);
+    GtkTextIter start, end;
+    if (!gtk_text_buffer_get_selection_bounds(buffer, &start, &end))
+        return;
+    gchar* selected = gtk_text_buffer_get_text(buffer, &start, &end, FALSE);
+    const std::string text = withoutBreakChances(selected);
+    g_free(selected);
+    gtk_selection_data_set_text(data, text.data(), static_cast<gint>(text.size()));
+}
+
+void updatePrimary(GtkTextBuffer* buffer, GtkTextIter*, GtkTextMark* mark, gpointer view) {
+    if (mark != gtk_text_buffer_get_insert(buffer) &&
+        mark != gtk_text_buffer_get_selection_bound(buffer))
+        return;
+    if (!gtk_widget_get_realized(GTK_WIDGET(view)))
+        return;
+    GtkClipboard* primary = gtk_widget_get_clipboard(GTK_WIDGET(view), GDK_SELECTION_PRIMARY);
+    if (gtk_text_buffer_get_selection_bounds(buffer, nullptr, nullptr)) {
+        GtkTargetList* list = gtk_target_list_new(nullptr, 0);
+        gtk_target_list_add_text_targets(list, 0);
+        gint count = 0;
+        GtkTargetEntry* targets = gtk_target_table_new_from_list(list, &count);
+        gtk_clipboard_set_with_owner(
+            primary, targets, static_cast<guint>(count), offerPrimary,
+            [](GtkClipboard*, gpointer) {}, G_OBJECT(buffer));
+        gtk_target_table_free(targets, count);
+        gtk_target_list_unref(list);
+    } else if (gtk_clipboard_get_owner(primary) == G_OBJECT(buffer)) {
+        gtk_clipboard_clear(primary);
+    }
+}
+
+void takePrimaryFromBuffer(GtkWidget* view, gpointer) {
+    gtk_text_buffer_remove_selection_clipboard(
+        gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)),
+        gtk_widget_get_clipboard(view, GDK_SELECTION_PRIMARY));
+}
+
+void givePrimaryBackToBuffer(GtkWidget* view, gpointer) {
+    gtk_text_buffer_add_selection_clipboard(gtk_text_view_get_buffer(GTK_TEXT_VIEW(view)),
+                                            gtk_widget_get_clipboard(view, GDK_SELECTION_PRIMARY));
+}
+
+} // namespace
+
+void primaryWithoutBreakChances(GtkTextView* view) {
+    GtkWidget* widget = GTK_WIDGET(view);
+    if (gtk_widget_get_realized(widget))
+        takePrimaryFromBuffer(widget, nullptr);
+    g_signal_connect_after(widget, "realize", G_CALLBACK(takePrimaryFromBuffer), nullptr);
+    g_signal_connect(widget, "unrealize", G_CALLBACK(givePrimaryBackToBuffer), nullptr);
+    g_signal_connect(gtk_text_view_get_buffer(view), "mark-set", G_CALLBACK(updatePrimary), view);
+}
+
+// ---- GtkWidgetAccessible: AtkComponentIface::get_extents and AtkObjectClass::ref_state_set --
+// Replace, for a widget inside a GtkViewport (a page that scrolls, see scrolling_pages.h),
+// where the widget's accessible says it is and whether it is SHOWING. GTK judges both from
+// the widget's allocation as if it were relative to the viewport's content, which holds only
+// for widgets drawn straight into it: a widget inside another widget with a window of its own
+// (the description's text view in its scrolled window) was reported as not showing and at
+// -2147483648 while in view and focused, and every widget scrolled out of view was reported at
+// -2147483648 too. Screen magnifiers follow the focus by these extents. Here the place comes
+// from the widget's real position in its window, and SHOWING holds while a part of the
+// widget lies in the visible part of every viewport around it. Widgets outside viewports keep
+// GTK's answers. Each class that copied GTK's functions before the install gets the new ones
+// too. Checked on GTK 3.24.38. Guarded by the form test
+// ClassPatches.AWidgetInAScrolledPageReportsWhereItIs and by the end-to-end test
+// test_every_widget_of_a_scrolled_page_tells_where_it_is in tests/e2e/test_screen_fit.py.
+
+namespace {
+
+void (*widgetExtents)(AtkComponent*, gint*, gint*, gint*, gint*, AtkCoordType) = nullptr;
+AtkStateSet* (*widgetStateSet)(AtkObject*) = nullptr;
+
+GtkWidget* scrolledWidget(gpointer accessible) {
+    GtkWidget* widget = gtk_accessible_get_widget(GTK_ACCESSIBLE(accessible));
+    return widget != nullptr && gtk_widget_get_ancestor(widget, GTK_TYPE_VIEWPORT) != nullptr
+               ? widget
+               : nullptr;
+}
+
+// Whether a part of the widget lies in the visible part of every viewport around it.
+bool inView(GtkWidget* widget) {
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    for (GtkWidget* viewport = gtk_widget_get_ancestor(widget, GTK_TYPE_VIEWPORT);
+         viewport != nullptr;
+         viewport = gtk_widget_get_ancestor(gtk_widget_get_parent(viewport), GTK_TYPE_VIEWPORT)) {
+        int x = 0, y = 0;
+        if (!gtk_widget_translate_coordinates(widget, viewport, 0, 0, &x, &y))
+            return false;
+        if (x + width <= 0 || y + height <= 0 || x >= gtk_widget_get_allocated_width(viewport) ||
+            y >= gtk_widget_get_allocated_height(viewport))
+            return false;
+        if (gtk_widget_get_parent(viewport) == nullptr)
+            break;
+    }
+    return true;
+}
+
+void scrolledExtents(AtkComponent* component, gint* x, gint* y, gint* width, gint* height,
+                     AtkCoordType coordinates) {
+    GtkWidget* widget = scrolledWidget(component);
+    GtkWidget* top = widget != nullptr ? gtk_widget_get_toplevel(widget) : nullptr;
+    int left = 0, upper = 0;
+    if (coordinates == ATK_XY_PARENT || top == nullptr || !gtk_widget_get_realized(top) ||
+        !gtk_widget_get_mapped(widget) ||
+        !gtk_widget_translate_coordinates(widget, top, 0, 0, &left, &upper)) {
+        widgetExtents(component, x, y, width, height, coordinates);
+        return;
+    }
+    *width = gtk_widget_get_allocated_width(widget);
+    *height = gtk_widget_get_allocated_height(widget);
+    if (coordinates == ATK_XY_SCREEN) {
+        int originX = 0, originY = 0;
+        gdk_window_get_origin(gtk_widget_get_window(top), &originX, &originY);
+        left += originX;
+        upper += originY;
+    }
+    *x = left;
+    *y = upper;
+}
+
+AtkStateSet* scrolledStateSet(AtkObject* accessible) {
+    AtkStateSet* states = widgetStateSet(accessible);
+    if (GtkWidget* widget = scrolledWidget(accessible)) {
+        if (gtk_widget_is_drawable(widget) && inView(widget))
+            atk_state_set_add_state(states, ATK_STATE_SHOWING);
+        else
+            atk_state_set_remove_state(states, ATK_STATE_SHOWING);
+    }
+    return states;
+}
+
+// The new functions also into every class below GtkWidgetAccessible that copied GTK's own.
+void patchBelow(GType type) {
+    guint count = 0;
+    GType* children = g_type_children(type, &count);
+    for (guint n = 0; n < count; ++n) {
+        if (auto* klass = static_cast<AtkObjectClass*>(g_type_class_peek(children[n]))) {
+            if (klass->ref_state_set == widgetStateSet)
+                klass->ref_state_set = scrolledStateSet;
+            if (auto* component = static_cast<AtkComponentIface*>(
+                    g_type_interface_peek(klass, ATK_TYPE_COMPONENT));
+                component != nullptr && component->get_extents == widgetExtents)
+                component->get_extents = scrolledExtents;
+        }
+        patchBelow(children[n]);
+    }
+    g_free(children);
+}
+
+} // namespace
+
+void reportScrolledExtents() {
+    if (widgetStateSet != nullptr)
+        return;
+    auto* klass = static_cast<AtkObjectClass*>(g_type_class_ref(GTK_TYPE_WIDGET_ACCESSIBLE));
+    auto* component =
+        static_cast<AtkComponentIface*>(g_type_interface_peek(klass, ATK_TYPE_COMPONENT));
+    widgetStateSet = klass->ref_state_set;
+    widgetExtents = component->get_extents;
+    klass->ref_state_set = scrolledStateSet;
+    component->get_extents = scrolledExtents;
+    patchBelow(GTK_TYPE_WIDGET_ACCESSIBLE);
+}
+
 // ---- GtkContainerAccessible: AtkObjectClass::get_n_children and ref_child -------------------
 // Replaces both with versions that first build the part of the window that fills the
 // container (a notebook page whose widgets are built at first use, see lazy_part.h). A page

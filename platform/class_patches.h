@@ -14,6 +14,14 @@ void reportInvalidEntries();
 // A text view's accessible text comes without the break chances added for the display.
 void readWithoutBreakChances();
 
+// X11's PRIMARY selection of a text view, which a middle click pastes, gives the selected text
+// without the break chances and paragraph ends added for the display.
+void primaryWithoutBreakChances(GtkTextView* view);
+
+// A widget in a scrolled area (a page that scrolls) tells assistive technology where it
+// really is and whether it shows in the visible part of the area.
+void reportScrolledExtents();
+
 // A container's accessible first builds the part of a window that fills it, through
 // `buildPartOf`, when assistive technology asks for its children.
 void buildPagesForAssistiveTechnology(void (*buildPartOf)(GtkWidget* container));

@@ -29,6 +29,7 @@ std::string TEdit::Text() const {
 
 void TEdit::Attach(GObject* object, const std::string& name) {
     TControl::Attach(object, name);
+    showStartOnFocus(GTK_ENTRY(widget_));
     if (forms_ != nullptr)
         fitWidget();
 }
@@ -138,6 +139,8 @@ void TMemo::Attach(GObject* object, const std::string& name) {
     // accessible.
     readWithoutBreakChances();
     g_signal_connect(widget_, "copy-clipboard", G_CALLBACK(copyWithoutBreakChances), nullptr);
+    // So does the selection that a middle click pastes.
+    primaryWithoutBreakChances(GTK_TEXT_VIEW(widget_));
 }
 
 std::string TMemo::Text() const {

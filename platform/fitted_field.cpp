@@ -38,12 +38,16 @@ PangoLayout* layoutAt(GtkWidget* widget, const std::string& text, double scale) 
     return layout;
 }
 
+// The width the text takes when drawn from the start of its box: its advance, or its ink
+// where a glyph reaches beyond it (an italic or a tight "4").
 int widthAt(GtkWidget* widget, const std::string& text, double scale) {
     PangoLayout* layout = layoutAt(widget, text, scale);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
     g_object_unref(layout);
-    return logical.width;
+    if (ink.width == 0)
+        return logical.width;
+    return std::max(logical.x + logical.width, ink.x + ink.width) - std::min(0, ink.x);
 }
 
 // The longest start of a text that is no figure, with "…", that fits the room: at most
@@ -143,6 +147,19 @@ gboolean backToStart(GtkWidget* widget, GdkEvent*, gpointer) {
     return GDK_EVENT_PROPAGATE;
 }
 
+// GTK selects the whole text of a field that gets the focus by keyboard with the cursor at
+// its end, and so scrolls to the end: "240,808.53" would show as "40,808.53". The same
+// selection with the cursor at the start shows the start.
+void startOfSelectAll(GtkWidget* widget, gpointer) {
+    GtkEditable* editable = GTK_EDITABLE(widget);
+    const int length = gtk_entry_get_text_length(GTK_ENTRY(widget));
+    int start = 0, end = 0;
+    if (length == 0 || !gtk_editable_get_selection_bounds(editable, &start, &end) || start != 0 ||
+        end != length || gtk_editable_get_position(editable) != length)
+        return;
+    gtk_editable_select_region(editable, length, 0);
+}
+
 void copyWholeWhenNothingSelected(GtkEntry* entry, gpointer) {
     if (gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), nullptr, nullptr))
         return;
@@ -189,7 +206,9 @@ FittedText fittedText(GtkEntry* entry) {
     for (const std::string& form : forms)
         if (widthAt(widget, form, kSmallestType) <= room)
             return {form, kSmallestType, false};
-    return {forms.back(), kSmallestType, false};
+    // No form fits whole: a part of one could read as another number ("1…E-" for 1…E-4), so
+    // the field shows that it holds more than it can show, and no digit.
+    return {std::string(kCut), 1.0, false};
 }
 
 void showFittedWhenUnfocused(GtkEntry* entry, ShortForms forms) {
@@ -212,6 +231,10 @@ void setFieldHint(GtkEntry* entry, const std::string& hint) {
     }
     field->hint = hint;
     refreshTooltip(entry);
+}
+
+void showStartOnFocus(GtkEntry* entry) {
+    g_signal_connect_after(entry, "grab-focus", G_CALLBACK(startOfSelectAll), nullptr);
 }
 
 void treatAsResult(GtkEntry* entry) {

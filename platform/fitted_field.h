@@ -1,10 +1,11 @@
 #pragma once
 // A number field too narrow for its text, while it has no focus, shows the text so that it
 // cannot be misread: in smaller type down to a readable size, beyond that in a shortened form
-// that ends its cut with "…". Only the drawing changes: the field's text, what is copied and
-// what screen readers read stay the whole text, which is also the field's tooltip. With the
-// focus, the field shows and scrolls through its whole text as usual. Text, type and width
-// are measured afresh at every drawing, so a new font or size is followed at once.
+// that ends its cut with "…", and where no such form fits whole, "…" alone. Only the drawing
+// changes: the field's text, what is copied and what screen readers read stay the whole text,
+// which is also the field's tooltip. With the focus, the field shows and scrolls through its
+// whole text as usual. Text, type and width are measured afresh at every drawing, so a new
+// font or size is followed at once.
 #include <gtk/gtk.h>
 
 #include <cstddef>
@@ -41,6 +42,10 @@ int textRoom(GtkEntry* entry);
 // A hint that the entry's tooltip shows instead of its whole text (a field marked as not
 // readable); empty to take it back.
 void setFieldHint(GtkEntry* entry, const std::string& hint);
+
+// A field that gets the keyboard focus shows the start of its text, all of it selected as
+// GTK selects it, so that copying and typing over work as ever.
+void showStartOnFocus(GtkEntry* entry);
 
 // A field that only calculations write: when it loses the focus it shows its start again,
 // and copying with nothing selected copies its whole text.

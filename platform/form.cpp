@@ -60,8 +60,12 @@ void TForm::SetVisible(bool visible) {
     if (visible) {
         // (A window built on first use learns its declared place as it is built.)
         GtkWindow* window = Window();
-        if (!placed_)
-            placeWindow(window, left_, top_);
+        // Any other window opens on the monitor that shows the main window, where that is.
+        const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+        GtkWindow* beside =
+            main != nullptr && main != this && main->Visible() ? main->Window() : nullptr;
+        if (!placed_ || (beside != nullptr && onOtherMonitors(window, beside)))
+            placeWindow(window, left_, top_, beside);
         placed_ = true;
         gtk_widget_show(GTK_WIDGET(window));
     } else if (window_ != nullptr)

@@ -1,5 +1,7 @@
 #include "platform/scrolling_pages.h"
 
+#include "platform/class_patches.h"
+
 #include <string>
 #include <vector>
 
@@ -32,8 +34,12 @@ void collectNotebooks(GtkWidget* widget, gpointer found) {
 
 GtkWidget* scrolledAreaFor(GtkWidget* page) {
     GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    // The vertical scroll bar stands beside the page, always: GTK's overlay bars stay hidden
+    // until the pointer moves over the page, and nothing would show that the page goes on
+    // below. The area asks for the bar's width besides the page's.
     gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_AUTOMATIC,
-                                   GTK_POLICY_AUTOMATIC);
+                                   GTK_POLICY_ALWAYS);
+    gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled), FALSE);
     gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scrolled), TRUE);
     gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
     if (const char* id = gtk_buildable_get_name(GTK_BUILDABLE(page))) {
@@ -74,7 +80,11 @@ void moveIntoScrolledArea(GtkNotebook* notebook, GtkWidget* page) {
 
 } // namespace
 
-void scrollPages(GtkWindow* window) {
+bool scrollPages(GtkWindow* window) {
+    // Screen readers learn where the widgets of a scrolled page are through a patch of GTK's
+    // widget accessible.
+    reportScrolledExtents();
+    bool moved = false;
     std::vector<GtkNotebook*> notebooks;
     collectNotebooks(GTK_WIDGET(window), &notebooks);
     for (GtkNotebook* notebook : notebooks) {
@@ -84,7 +94,12 @@ void scrollPages(GtkWindow* window) {
                 pages.push_back(page);
         for (GtkWidget* page : pages)
             moveIntoScrolledArea(notebook, page);
+        moved = moved || !pages.empty();
     }
+    constexpr const char* kScrolls = "kelmora-pages-scroll";
+    if (moved)
+        g_object_set_data(G_OBJECT(window), kScrolls, window);
+    return g_object_get_data(G_OBJECT(window), kScrolls) != nullptr;
 }
 
 void followFocus(GtkScrolledWindow* scrolled) {

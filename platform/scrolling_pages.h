@@ -8,7 +8,8 @@ namespace kelmora {
 
 // Moves every page of fixed places of the window's notebooks into a scrolled area named
 // after the page ("Page1" scrolls in "Page1Scroll"); pages already there stay as they are.
-void scrollPages(GtkWindow* window);
+// Whether the window's pages scroll (now or since an earlier call).
+bool scrollPages(GtkWindow* window);
 
 // The scrolled area brings the whole box of its page's focused widget into view.
 void followFocus(GtkScrolledWindow* scrolled);

@@ -39,6 +39,29 @@ TEST(ClassPatches, ScreenReadersReadALongWordWithoutTheBreakChances) {
     HauptForm->HefenDescr.ClearLines();
 }
 
+// A middle click pastes the description as the profile file has it: without the break
+// chances of its long words and the paragraph ends of a long text.
+TEST(ClassPatches, ThePrimarySelectionOfADescriptionIsTheFilesText) {
+    // A headless compositor has no seat, and so no selection.
+    if (gdk_display_get_default_seat(gdk_display_get_default()) == nullptr)
+        GTEST_SKIP() << "no seat, no selection";
+    showPage(0);
+    std::string text = "Lang" + std::string(450, 'x') + " ";
+    while (text.size() < 20000)
+        text += "Vergaert zuegig und sauber. ";
+    HauptForm->HefenDescr.SetText(text);
+    GtkTextBuffer* buffer = gtk_text_view_get_buffer(GTK_TEXT_VIEW(HauptForm->HefenDescr.Handle()));
+    GtkTextIter start, end;
+    gtk_text_buffer_get_bounds(buffer, &start, &end);
+    gtk_text_buffer_select_range(buffer, &start, &end);
+    gchar* primary = gtk_clipboard_wait_for_text(
+        gtk_clipboard_get_for_display(gdk_display_get_default(), GDK_SELECTION_PRIMARY));
+    ASSERT_NE(primary, nullptr);
+    EXPECT_EQ(std::string(primary), text);
+    g_free(primary);
+    HauptForm->HefenDescr.ClearLines();
+}
+
 // GTK by itself would load the picture at its own size, 47 x 47.
 TEST(ClassPatches, APictureOfALayoutIsDecodedAtTheSizeOfItsBox) {
     const char* layout = R"(<interface>

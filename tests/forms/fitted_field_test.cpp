@@ -128,6 +128,83 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ZeroCitricAcid", &THauptForm::EditZitSaeure, 1, "0", false, false}),
     [](const auto& info) { return std::string(info.param.title); });
 
+// The width a text takes drawn at a part of the field's type: advance or ink, the wider.
+int drawnWidth(TEdit& field, const std::string& text, double scale) {
+    PangoLayout* layout = gtk_widget_create_pango_layout(field.Handle(), text.c_str());
+    PangoFontDescription* font = pango_font_description_copy(
+        pango_context_get_font_description(pango_layout_get_context(layout)));
+    pango_font_description_set_size(
+        font, static_cast<int>(pango_font_description_get_size(font) * scale));
+    pango_layout_set_font_description(layout, font);
+    pango_font_description_free(font);
+    PangoRectangle ink, logical;
+    pango_layout_get_pixel_extents(layout, &ink, &logical);
+    g_object_unref(layout);
+    return std::max(logical.x + logical.width, ink.x + ink.width) - std::min(0, ink.x);
+}
+
+// A narrow field shows its figure whole, or a shortened form that fits whole, or, where none
+// fits, "…" alone: a part of a form such as "1…E-" for 1…E-4 would read as another number.
+TEST_F(FittedFieldTest, ANarrowFieldShowsAWholeFormOrAnEllipsisAlone) {
+    for (const char* figure : {"-123.5", "12345", "0.0001"}) {
+        for (TEdit* field : {&HauptForm->AlkTolMinEdit, &HauptForm->AlkTolMaxEdit}) {
+            SCOPED_TRACE(std::string(figure) + " in " + field->Name());
+            const FittedText fitted = shows(*field, figure);
+            const int room = textRoom(GTK_ENTRY(field->Handle()));
+            EXPECT_LE(drawnWidth(*field, fitted.shown, fitted.scale), room) << fitted.shown;
+            const auto forms = shortenedForms(figure);
+            if (fitted.shown == kCut) {
+                EXPECT_GT(drawnWidth(*field, figure, kSmallestType), room);
+                for (const std::string& form : forms)
+                    EXPECT_GT(drawnWidth(*field, form, kSmallestType), room) << form;
+            } else {
+                EXPECT_TRUE(fitted.shown == figure ||
+                            std::find(forms.begin(), forms.end(), fitted.shown) != forms.end())
+                    << fitted.shown;
+            }
+            // In the window's own type, none of them fits the 32-px field.
+            if (textScale() == 1.0) {
+                EXPECT_EQ(fitted.shown, kCut);
+            }
+            EXPECT_FALSE(fitted.whole);
+            EXPECT_EQ(tooltip(*field), figure);
+            EXPECT_EQ(description(*field), figure);
+            EXPECT_EQ(field->Text(), figure);
+        }
+    }
+}
+
+// A field that gets the focus by keyboard (Tab, Shift+Tab) shows the start of its text, all
+// of it selected: GTK's select-all would put the cursor at the end and scroll there.
+TEST_F(FittedFieldTest, AFieldTabbedIntoShowsItsStartAllSelected) {
+    for (TEdit* field : {&HauptForm->EditAufzuckerMax, &HauptForm->BrixEdit}) {
+        SCOPED_TRACE(field->Name());
+        GtkEntry* entry = GTK_ENTRY(field->Handle());
+        shows(*field, "0");
+        gtk_widget_grab_focus(GTK_WIDGET(entry));
+        settle();
+        int startX = 0;
+        gtk_entry_get_layout_offsets(entry, &startX, nullptr);
+        gtk_widget_grab_focus(HauptForm->btBerechnen.Handle());
+
+        const std::string figure = "240,808,123,456.53";
+        shows(*field, figure);
+        gtk_widget_grab_focus(GTK_WIDGET(entry));
+        settle();
+        int start = -1, end = -1;
+        ASSERT_TRUE(gtk_editable_get_selection_bounds(GTK_EDITABLE(entry), &start, &end));
+        EXPECT_EQ(start, 0);
+        EXPECT_EQ(end, static_cast<int>(figure.size()));
+        EXPECT_EQ(gtk_editable_get_position(GTK_EDITABLE(entry)), 0);
+        // Not scrolled: the text begins where a short one does.
+        int x = 0;
+        gtk_entry_get_layout_offsets(entry, &x, nullptr);
+        EXPECT_EQ(x, startX);
+        gtk_widget_grab_focus(HauptForm->btBerechnen.Handle());
+        settle();
+    }
+}
+
 TEST_F(FittedFieldTest, ThePracticallyZeroCitricAcidKeepsItsExponent) {
     const FittedText fitted = shows(HauptForm->EditZitSaeure, "1.7764652596175E-14", 1);
     EXPECT_EQ(fitted.shown.rfind("1.77", 0), 0u) << fitted.shown;

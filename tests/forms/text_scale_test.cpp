@@ -251,6 +251,101 @@ TEST(TextScale, FocusScrollsIntoView) {
     });
 }
 
+bool showingToScreenReaders(TControl& control) {
+    AtkStateSet* states = atk_object_ref_state_set(gtk_widget_get_accessible(control.Handle()));
+    const bool showing = atk_state_set_contains_state(states, ATK_STATE_SHOWING);
+    g_object_unref(states);
+    return showing;
+}
+
+// Screen readers and magnifiers learn where each widget of a scrolled page is, in view or
+// scrolled out of it, and whether it shows: also a widget inside a box with a window of its
+// own, as the description's text is.
+TEST(TextScale, AWidgetInAScrolledPageReportsWhereItIs) {
+    showPage(0);
+    GtkWindow* window = HauptForm->Window();
+    scrollPages(window);
+    int width = 0, height = 0;
+    gtk_window_get_size(window, &width, &height);
+    gtk_window_resize(window, width, height / 2);
+    GtkAdjustment* vertical =
+        gtk_scrolled_window_get_vadjustment(scrollerOf(HauptForm->Page1.Handle()));
+    settleUntil([vertical] {
+        return gtk_adjustment_get_page_size(vertical) + scaled(200) <
+               gtk_adjustment_get_upper(vertical);
+    });
+    // To the end of the page: the description in view, "Hefestamm laden" above it.
+    gtk_adjustment_set_value(vertical, gtk_adjustment_get_upper(vertical));
+    settle();
+    ASSERT_GT(gtk_adjustment_get_value(vertical), scaled(68));
+
+    struct Case {
+        TControl* control;
+        bool inView;
+    };
+    for (const Case& c : {Case{&HauptForm->HefenDescr, true}, Case{&HauptForm->btBerechnen, true},
+                          Case{&HauptForm->btHefeLaden, false}}) {
+        SCOPED_TRACE(c.control->Name());
+        int x = -1, y = -1;
+        ASSERT_TRUE(gtk_widget_translate_coordinates(c.control->Handle(), GTK_WIDGET(window), 0, 0,
+                                                     &x, &y));
+        int atX = 0, atY = 0, atWidth = 0, atHeight = 0;
+        atk_component_get_extents(ATK_COMPONENT(gtk_widget_get_accessible(c.control->Handle())),
+                                  &atX, &atY, &atWidth, &atHeight, ATK_XY_WINDOW);
+        EXPECT_EQ(atX, x);
+        EXPECT_EQ(atY, y);
+        EXPECT_EQ(atWidth, gtk_widget_get_allocated_width(c.control->Handle()));
+        EXPECT_EQ(atHeight, gtk_widget_get_allocated_height(c.control->Handle()));
+        EXPECT_EQ(showingToScreenReaders(*c.control), c.inView);
+    }
+    gtk_window_resize(window, width, height);
+    gtk_adjustment_set_value(vertical, 0);
+    settleUntil([vertical] {
+        return gtk_adjustment_get_page_size(vertical) >= gtk_adjustment_get_upper(vertical);
+    });
+}
+
+// The About window opens on the monitor that shows the main window, at its declared place
+// from that monitor's corner where it fits there.
+TEST(WindowFit, AWindowBesideAnotherOpensOnItsMonitor) {
+    struct Case {
+        const char* what;
+        GdkRectangle monitor, area;
+        GdkRectangle expected;
+    };
+    // The About window: declared at 465, 362, 341 x 409; a title bar of 20 pixels.
+    const Case cases[] = {
+        {"the first monitor: as declared",
+         {0, 0, 1280, 1024},
+         {0, 0, 1280, 1024},
+         {465, 362, 341, 409}},
+        {"a second monitor to the right",
+         {1280, 0, 1920, 1080},
+         {1280, 0, 1920, 1080},
+         {1745, 362, 341, 409}},
+        {"a second monitor below",
+         {0, 1024, 1280, 1024},
+         {0, 1024, 1280, 1024},
+         {465, 1386, 341, 409}},
+        {"a second monitor too low for the place: moved up on it",
+         {1280, 0, 1024, 600},
+         {1280, 0, 1024, 600},
+         {1745, 171, 341, 409}},
+        {"a panel at the top of a second monitor too low: moved up to its bottom",
+         {1280, 0, 1024, 768},
+         {1280, 32, 1024, 736},
+         {1745, 339, 341, 409}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GdkRectangle got = placeOnMonitor(c.monitor, c.area, 465, 362, 341, 409, 0, 20);
+        EXPECT_EQ(got.x, c.expected.x);
+        EXPECT_EQ(got.y, c.expected.y);
+        EXPECT_EQ(got.width, c.expected.width);
+        EXPECT_EQ(got.height, c.expected.height);
+    }
+}
+
 // Where a window goes on one axis of the work area; the decoration is the window manager's
 // title bar or border on that axis.
 TEST(WindowFit, KeepsTheDeclaredPlaceWhereTheWholeWindowFits) {

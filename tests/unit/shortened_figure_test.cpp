@@ -19,14 +19,14 @@ std::size_t characters(const std::string& text) {
     return count;
 }
 
-// What a field of room for `room` characters shows: the first form that fits, else the
-// shortest, as the window chooses.
+// What a field of room for `room` characters shows: the first form that fits, else "…"
+// alone, as the window chooses.
 std::string shownIn(const std::string& figure, std::size_t room) {
     const auto forms = shortenedForms(figure);
     for (const std::string& form : forms)
         if (characters(form) <= room)
             return form;
-    return forms.empty() ? "" : forms.back();
+    return forms.empty() ? "" : "\u2026";
 }
 
 struct Case {
@@ -50,8 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"1,324,152.81", 11, "1,324,152\u2026"},
                     Case{"1,324,152.81", 9, "1324152\u2026"},
                     Case{"1,324,152.81", 7, "1.3\u2026E+6"}, Case{"1,324,152.81", 6, "1\u2026E+6"},
-                    // Nothing fits: the shortest form all the same, never a fragment.
-                    Case{"1,324,152.81", 2, "1\u2026E+6"}, Case{"154,348.05", 9, "154,348\u2026"},
+                    // Nothing fits: no digit at all, never a fragment.
+                    Case{"1,324,152.81", 4, "\u2026"}, Case{"154,348.05", 9, "154,348\u2026"},
                     Case{"-14,730.20", 10, "-14,730.2\u2026"},
                     Case{"-14,730.20", 8, "-14,730\u2026"}, Case{"-14,730.20", 7, "-14730\u2026"},
                     Case{"-14,730.20", 6, "-1\u2026E+4"}, Case{"-0.00", 4, "-0\u2026"},
@@ -63,20 +63,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     General, ShortenedFigure,
-    testing::Values(Case{"1.7764652596175E-14", 11, "1.7764\u2026E-14"},
-                    Case{"1.7764652596175E-14", 8, "1.7\u2026E-14"},
-                    Case{"1.7764652596175E-14", 7, "1\u2026E-14"},
-                    Case{"-1.23456789012345E+14", 9, "-1.2\u2026E+14"},
-                    Case{"1.E+15", 4, "1\u2026E+15"}, Case{"13.199999999999999", 5, "13.1\u2026"},
-                    Case{"13.75", 4, "13\u2026"}, Case{"13.75", 2, "1\u2026E+1"},
-                    Case{"0.30000000000000004", 12, "0.300000000\u2026"},
-                    // Below 1 the first significant decimal stays, or the exponent says it.
-                    Case{"0.000012345", 8, "0.00001\u2026"}, Case{"0.000012345", 7, "1.2\u2026E-5"},
-                    Case{"-0.0000015", 10, "-0.000001\u2026"}, Case{"-0.0000015", 9, "-1\u2026E-6"},
-                    Case{"123456789012345", 10, "1.234\u2026E+14"},
-                    Case{"123456789012345", 6, "1\u2026E+14"},
-                    Case{"-12345678901234", 9, "-1.2\u2026E+13"}, Case{"0012.5", 5, "0012\u2026"},
-                    Case{"0012.5", 3, "1\u2026E+1"}));
+    testing::Values(
+        Case{"1.7764652596175E-14", 11, "1.7764\u2026E-14"},
+        Case{"1.7764652596175E-14", 8, "1.7\u2026E-14"},
+        Case{"1.7764652596175E-14", 7, "1\u2026E-14"},
+        Case{"-1.23456789012345E+14", 9, "-1.2\u2026E+14"}, Case{"1.E+15", 6, "1\u2026E+15"},
+        Case{"1.E+15", 5, "\u2026"}, Case{"13.199999999999999", 5, "13.1\u2026"},
+        Case{"13.75", 4, "13\u2026"}, Case{"13.75", 2, "\u2026"},
+        Case{"0.30000000000000004", 12, "0.300000000\u2026"},
+        // Below 1 the first significant decimal stays, or the exponent says it.
+        Case{"0.000012345", 8, "0.00001\u2026"}, Case{"0.000012345", 7, "1.2\u2026E-5"},
+        Case{"-0.0000015", 10, "-0.000001\u2026"}, Case{"-0.0000015", 9, "-1\u2026E-6"},
+        Case{"123456789012345", 10, "1.234\u2026E+14"}, Case{"123456789012345", 6, "1\u2026E+14"},
+        Case{"-12345678901234", 9, "-1.2\u2026E+13"}, Case{"0012.5", 5, "0012\u2026"},
+        Case{"0012.5", 3, "\u2026"}, Case{"-123.5", 5, "-123\u2026"}, Case{"-123.5", 4, "\u2026"},
+        Case{"12345", 5, "1\u2026E+4"}, Case{"12345", 4, "\u2026"}, Case{"0.0001", 5, "1\u2026E-4"},
+        Case{"0.0001", 4, "\u2026"}));
 
 // The power of ten of the first significant digit that a form shows: from its exponent, or
 // from its integer digits, or below 1 from its leading zero decimals.
