@@ -249,7 +249,7 @@ def test_a_report_for_a_very_long_text_fits_the_screen(kelmora, start_kelmora):
     started(kelmora)
     long_text = "x" * 300 + " " + "Wort " * 4000
     kelmora.set_text("MostgewichtEdit", long_text)
-    leave_via_about(kelmora, start_kelmora)
+    kelmora.click("btOechsle")
     report = kelmora.error_report()
     assert report.message == f'"{long_text}" is an invalid float.'
     x, y, w, h = report.extents()
