@@ -216,12 +216,9 @@ def test_the_scaled_window_is_drawn_at_its_scale(kelmora):
 @pytest.mark.skipif(SCALE == 1, reason="the text is not scaled")
 def test_the_error_report_grows_with_the_text(kelmora):
     settled_frame(kelmora, "Kelmora")
-    # An unreadable must weight is reported when the user comes back to the main window.
+    # An unreadable must weight is reported by "setzen" below it.
     kelmora.type_into("MostgewichtEdit", "abc")
-    kelmora.click("MenuItem2")
-    about = kelmora.wait_window(ABOUT_WINDOW)
-    wait_for(lambda: has_state(about, pyatspi.STATE_ACTIVE), message="the About window active")
-    kelmora.click("StatusBar")
+    kelmora.click("btOechsle")
     report = kelmora.error_report()
     symbols = [extents(a) for a in walk(report.accessible)
                if a.getRole() in (pyatspi.ROLE_ICON, pyatspi.ROLE_IMAGE)]
