@@ -2,7 +2,6 @@
 becomes active, "Berechnen", the two "setzen" buttons, and an unreadable Oechsle field."""
 
 import pyatspi
-import pytest
 
 from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, RESULT_FIELDS, VERSION, has_state,
                             screenshot, wait_for, xdotool)

@@ -16,8 +16,8 @@ import shutil
 import pyatspi
 import pytest
 
-from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, extents, has_state, press, run,
-                            screenshot, wait_for)
+from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, extents, press, run, screenshot,
+                            wait_for)
 
 SCALE = float(os.environ.get("GDK_DPI_SCALE", "1"))
 WINDOW_MANAGER = os.environ.get("KELMORA_E2E_WM", "openbox")
