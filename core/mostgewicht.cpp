@@ -1,5 +1,6 @@
 #include "core/mostgewicht.h"
 
+#include "core/felder.h"
 #include "core/numbers/extended.h"
 #include "core/numbers/general_format.h"
 #include "core/numbers/number_reader.h"
@@ -33,6 +34,14 @@ std::string BrixText(const std::string& oechsleText) {
 
 std::string OechsleText(const std::string& brixText) {
     return formatGeneral(Brix2Oe(readDouble(brixText)));
+}
+
+Ausgabe BrixAuffrischen(const std::string& oechsleText) {
+    Ausgabe aus;
+    const Feld oechsle("MostgewichtEdit", oechsleText);
+    haltend(aus,
+            [&] { aus.schreibe("BrixEdit", formatGeneral(Oe2Brix(leseDouble(aus, oechsle)))); });
+    return aus;
 }
 
 } // namespace kelmora

@@ -76,6 +76,12 @@ Ausgabe SaeureWenigerBerechnen(Rechenstand& s) {
     // Volume times difference stays in extended precision: not the rounded SaeureDiffIns.
     s.CalziumCarbonat =
         toDouble((Extended)s.SaeureAnsatzMenge * s.SaeureDiff * kCalziumCarbonatJeSaeure);
+    // The differences of this press, with their sign, as a raise shows them: those of an
+    // earlier press would stand beside the new amount as if they were its own. A batch
+    // difference that overflowed was not formed and is not written.
+    aus.schreibe("EditSauereDifferenz", formatGeneral(s.SaeureDiff));
+    if (s.SaeureDiffVollstaendig)
+        aus.schreibe("EditSauereDiffIns", formatGeneral(s.SaeureDiffIns));
     aus.schreibe("EditCalziumcarbonat", formatGeneral(std::fabs(s.CalziumCarbonat)));
     return aus;
 }

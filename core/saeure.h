@@ -28,8 +28,8 @@ Ausgabe SaeureDiffBerechnen(const SaeureFelder& felder, Rechenstand& stand);
 // halt.
 Ausgabe SaeureBerechnen(Rechenstand& stand);
 
-// The calcium carbonate that lowers the acid by the difference. An overflow is not caught:
-// it goes to the error report.
+// The calcium carbonate that lowers the acid by the difference, shown with both differences.
+// An overflow is not caught: it goes to the error report before anything is written.
 Ausgabe SaeureWenigerBerechnen(Rechenstand& stand);
 
 // What the page's button does after the difference: raise, lower or nothing.

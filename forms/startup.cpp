@@ -51,7 +51,10 @@ void startUp(TApplication& application, int* argc, char*** argv) {
     // The About window must exist before the main window's first activation reads its
     // version label.
     application.CreateForm(AboutBox);
-    AboutBox->OnHelp = [] { HauptForm->AnleitungZeigen(); };
+    // F1 in the About window tells a failure there, where it was pressed.
+    AboutBox->OnHelp = [] {
+        AboutBox->ZeigeMeldung(HauptForm->AnleitungOeffnen(AboutBox->Window()));
+    };
 }
 
 } // namespace kelmora

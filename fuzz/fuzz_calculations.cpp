@@ -186,9 +186,18 @@ void acid(Parts& parts, Rechenstand& s) {
     case SaeureSchritt::Senken:
         try {
             const Ausgabe aus = SaeureWenigerBerechnen(s);
-            require(aus.texte.size() == 1 && aus.texte[0].second[0] != '-',
-                    "calcium carbonate is shown with a sign");
-            requireReadsBack(aus.texte[0].second, std::fabs(s.CalziumCarbonat), false,
+            // Both differences with their sign, as a raise shows them (the batch difference
+            // only where it was formed), then the calcium carbonate without its sign.
+            require(aus.texte.size() == (s.SaeureDiffVollstaendig ? 3u : 2u) &&
+                        aus.texte.back().first == "EditCalziumcarbonat",
+                    "a lowering gives other texts");
+            requireReadsBack(aus.text("EditSauereDifferenz").value_or(""), s.SaeureDiff, false,
+                             "EditSauereDifferenz");
+            if (s.SaeureDiffVollstaendig)
+                requireReadsBack(aus.text("EditSauereDiffIns").value_or(""), s.SaeureDiffIns, false,
+                                 "EditSauereDiffIns");
+            require(aus.texte.back().second[0] != '-', "calcium carbonate is shown with a sign");
+            requireReadsBack(aus.texte.back().second, std::fabs(s.CalziumCarbonat), false,
                              "EditCalziumcarbonat");
         } catch (const OverflowError&) {
             // The error report's case: lowering has no catch-all.

@@ -49,9 +49,9 @@ class TApplication {
     // runs a dialog's loop then does not hold up whoever caused the event, such as a screen
     // reader's "click" action waiting for its answer.
     void DispatchWhenIdle(std::function<void()> handler);
-    // The same for the main window's activation. The activation that follows the closing of a
-    // report would, with the field still wrong, raise the same error again at once: that one
-    // repeat is not reported again.
+    // The same for the main window's activation. An activation handler that failed would fail
+    // the same way again at once when its report closes and the window is active again: that
+    // one repeat is not reported again.
     void DispatchActivation(const std::function<void()>& handler);
 
     // The default error report: "OK" goes on, "Cancel" or Escape ends the program at once.

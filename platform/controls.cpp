@@ -30,13 +30,24 @@ std::string TEdit::Text() const {
 void TEdit::Attach(GObject* object, const std::string& name) {
     TControl::Attach(object, name);
     showStartOnFocus(GTK_ENTRY(widget_));
+    // Every change that SetText does not make is the user's: typing, pasting, deleting, a
+    // screen reader setting the text.
+    g_signal_connect(widget_, "changed", G_CALLBACK(+[](GtkEditable*, gpointer self) {
+                         auto* edit = static_cast<TEdit*>(self);
+                         if (!edit->writing_)
+                             edit->modified_ = true;
+                     }),
+                     this);
     if (forms_ != nullptr)
         fitWidget();
 }
 
 // GTK keeps the place a field was scrolled to when it is given the same text again.
 void TEdit::SetText(const std::string& text) {
+    writing_ = true;
     gtk_entry_set_text(GTK_ENTRY(Handle()), displayable(text).c_str());
+    writing_ = false;
+    modified_ = false;
     if (!gtk_widget_has_focus(Handle()))
         gtk_editable_set_position(GTK_EDITABLE(Handle()), 0);
 }

@@ -61,6 +61,8 @@ class TEdit : public TControl {
     // Replaces the text; a field without the focus shows its start, also when the text was
     // the same.
     void SetText(const std::string& text);
+    // Whether the user has changed the text since the program last set it.
+    bool Modified() const { return modified_; }
     // A text too long for the field is shown fitted while the field has no focus, shortened
     // by `forms` (see platform/fitted_field.h); a result field shows its start again when
     // left, and copying it with nothing selected copies its whole text.
@@ -78,6 +80,8 @@ class TEdit : public TControl {
   private:
     void fitWidget();
 
+    bool modified_ = false;
+    bool writing_ = false;
     TColor fontColor_ = clWindowText;
     ShortForms forms_ = nullptr;
     FieldRole role_ = FieldRole::Input;

@@ -77,8 +77,12 @@ std::string TOpenDialog::Extension() const {
     return DefaultExt.substr(dot);
 }
 
+// A typed name may hold dots of its own ("Hefe Nr. 2", "Sekt v2.1"): where it names no file
+// but names one with the extension added, that one is meant.
 std::string TOpenDialog::Completed(const std::string& path) const {
-    if (baseName(path).find('.') == std::string::npos && !exists(path))
+    if (exists(path))
+        return path;
+    if (baseName(path).find('.') == std::string::npos || isFile(path + Extension()))
         return path + Extension();
     return path;
 }

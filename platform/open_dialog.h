@@ -29,8 +29,8 @@ class TOpenDialog : public TObject {
 
     // The extension DefaultExt stands for: ".yea" for ".*.yea" or ".yea".
     std::string Extension() const;
-    // The confirmed name completed as the program expects: a name without extension that
-    // does not exist gets the extension appended.
+    // The confirmed name completed as the program expects: a name that names no file gets
+    // the extension appended where it has none or where the name with it names a file.
     std::string Completed(const std::string& path) const;
 
   private:

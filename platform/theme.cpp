@@ -23,6 +23,7 @@ notebook.frame { border-width: 2px; }
 notebook > header > tabs > tab { min-height: 0; padding: 4px 10px; }
 notebook > header.top > tabs { margin-top: 0; margin-bottom: 0; }
 .clRed { color: #ff0000; }
+label.meldung { background-color: #fff4c2; border: 1px solid #c0a030; padding: 2px 4px; }
 .clNavy { background-color: #000080; }
 frame.bevel > border { border-style: solid; border-width: 1px;
     border-color: #9a9996 #ffffff #ffffff #9a9996; }

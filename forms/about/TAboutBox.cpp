@@ -22,7 +22,8 @@ TAboutBox::TAboutBox() : TForm("TAboutBox") {
                      {"Comments", &Comments},
                      {"LabelDisclaimer", &LabelDisclaimer},
                      {"Label1", &Label1},
-                     {"OkButton", &OkButton}},
+                     {"OkButton", &OkButton},
+                     {"LabelMeldung", &LabelMeldung}},
                     {{"OkButtonClick", [this](TObject* sender) { OkButtonClick(sender); }}}, kLeft,
                     kTop);
     // Escape closes the window like "Ok"; F1 opens the guide.
@@ -37,6 +38,23 @@ TAboutBox::TAboutBox() : TForm("TAboutBox") {
 
 void TAboutBox::OkButtonClick(TObject*) {
     Hide();
+}
+
+void TAboutBox::ZeigeMeldung(const std::string& text) {
+    GtkWidget* label = LabelMeldung.Handle();
+    if (text.empty()) {
+        gtk_widget_hide(label);
+        return;
+    }
+    if (!meldungVerbunden_) {
+        // However the window is closed (Ok, Escape, its close box), the message goes with it.
+        g_signal_connect_after(label, "unmap", G_CALLBACK(gtk_widget_hide), nullptr);
+        // Screen readers tell a notification when it appears.
+        atk_object_set_role(gtk_widget_get_accessible(label), ATK_ROLE_NOTIFICATION);
+        meldungVerbunden_ = true;
+    }
+    LabelMeldung.SetCaption(text);
+    gtk_widget_show(label);
 }
 
 } // namespace kelmora

@@ -160,7 +160,10 @@ class THauptForm : public TForm {
 
     // The German guide, a web page; F1 opens it in the desktop's viewer.
     std::string Anleitung;
+    // F1 in the main window: a failure waits in the status bar.
     void AnleitungZeigen();
+    // Opens the guide for `fenster`; why it did not open, or "".
+    std::string AnleitungOeffnen(GtkWindow* fenster);
 
     // Acid adjustment
     void SaeureDiffBerechnen();

@@ -22,12 +22,17 @@ TKeyTable THauptForm::Tasten() {
     return tasten;
 }
 
+std::string THauptForm::AnleitungOeffnen(GtkWindow* fenster) {
+    const std::string grund = showDocument(fenster, Anleitung);
+    return grund.empty() ? "" : "Anleitung nicht geöffnet: " + grund;
+}
+
 void THauptForm::AnleitungZeigen() {
-    const std::string grund = showDocument(Window(), Anleitung);
-    if (grund.empty())
+    const std::string meldung = AnleitungOeffnen(Window());
+    if (meldung.empty())
         Vergiss("Anleitung");
     else
-        Melde("Anleitung", "Anleitung nicht geöffnet: " + grund);
+        Melde("Anleitung", meldung);
 }
 
 } // namespace kelmora

@@ -39,20 +39,24 @@ def calculate(kelmora, inputs, expected):
         raise AssertionError(f"{error}; shown: {shown(kelmora)}") from None
 
 
-# Each press after the raise changes what is shown, so the wait sees the press land. The
-# difference fields are written only by a raise and keep its "2" and "20".
+# Each press after the raise changes what is shown, so the wait sees the press land. A raise
+# and a lowering write both differences, with their sign; an equal result leaves them.
 SEQUENCES = {
     "raise": [(RAISE, RAISE_SHOWN)],
     "raise_above_threshold": [(("25", "5", "9"), ["4", "100", "87.5", "30", "100", "0"])],
-    "lower": [(RAISE, RAISE_SHOWN), (("10", "9", "7"), ["2", "20", "0", "0", "0", "13.4"])],
+    "lower": [(RAISE, RAISE_SHOWN), (("10", "9", "7"), ["-2", "-20", "0", "0", "0", "13.4"])],
+    # Raised from 5 to 7 g/l, then lowered from 7 to 6: no difference of the raise stays.
+    "lower_after_raise": [(("10", "5", "7"), ["2", "20", "25", "0", "20", "0"]),
+                          (("10", "7", "6"), ["-1", "-10", "0", "0", "0",
+                                              "6.7000000000000002"])],
     "equal": [(RAISE, RAISE_SHOWN), (("10", "7", "7"), ["2", "20", "0", "0", "0", "0"])],
     # An unreadable input after a complete press: no message, and no amount from the
     # earlier press shown again; the amounts keep the "0" they were reset to.
     "unreadable_after_raise": [(RAISE, RAISE_SHOWN),
                                (("", "6", "8"), ["2", "20", "0", "0", "0", "0"])],
-    "unreadable_after_lower": [(("15", "11.5", "7"), ["0", "0", "0", "0", "0",
+    "unreadable_after_lower": [(("15", "11.5", "7"), ["-4.5", "-67.5", "0", "0", "0",
                                                       "45.225000000000001"]),
-                               (("15", "11.5", "7 g"), ["0", "0", "0", "0", "0", "0"])],
+                               (("15", "11.5", "7 g"), ["-4.5", "-67.5", "0", "0", "0", "0"])],
 }
 
 
@@ -80,5 +84,5 @@ def test_overflow_is_reported_and_ok_goes_on(acid):
     assert acid.running()
     assert shown(acid) == ["2", "20", "0", "0", "0", "0"]
     # The page calculates as before.
-    calculate(acid, ("15", "11.5", "7"), ["2", "20", "0", "0", "0", "45.225000000000001"])
+    calculate(acid, ("15", "11.5", "7"), ["-4.5", "-67.5", "0", "0", "0", "45.225000000000001"])
     assert acid.no_error_report()

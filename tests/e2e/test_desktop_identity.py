@@ -5,7 +5,7 @@ import os
 import re
 
 from kelmora_driver import OPEN_DIALOG, run
-from test_error_report import report_after_leaving_and_coming_back
+from test_error_report import report_after_setzen
 
 ENTRY = "de.kelmora.Kelmora"
 
@@ -35,7 +35,7 @@ def test_main_window_about_window_and_file_dialog(kelmora):
 
 
 def test_error_report(kelmora):
-    report, _ = report_after_leaving_and_coming_back(kelmora)
+    report, _ = report_after_setzen(kelmora)
     title = report.title
     assert title == os.path.basename(kelmora.binary)
     expect_identity(kelmora, title)

@@ -2,7 +2,6 @@
 becomes active, "Berechnen", the two "setzen" buttons, and an unreadable Oechsle field."""
 
 import pyatspi
-import pytest
 
 from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, RESULT_FIELDS, VERSION, has_state,
                             screenshot, wait_for, xdotool)
@@ -118,13 +117,14 @@ def test_unreadable_oechsle_is_reported_once(kelmora):
     report.wait_closed()
 
     # Closing the report activates the main window again, with the field still unreadable:
-    # that activation must not bring the report back.
+    # that activation must not bring the report back; it marks the field instead.
     wait_for(lambda: main_active(kelmora), message="the main window active again")
+    wait_for(lambda: kelmora.text("StatusBar").startswith("Oechsle: „abc“ ist keine Zahl"),
+             message="the field named in the status bar")
     assert kelmora.no_error_report()
     assert kelmora.text("BrixEdit") == BRIX_OF_50
     assert kelmora.text("MostgewichtEdit") == "abc"
     assert set(results(kelmora).values()) == {"0"}, "the page was calculated"
-    assert kelmora.text("StatusBar") == VERSION
 
     # Typing needs the main window to have the keyboard, which a modal report would take.
     kelmora.type_into("MostgewichtEdit", "70")
@@ -135,6 +135,7 @@ def test_unreadable_oechsle_is_reported_once(kelmora):
     wait_for(lambda: kelmora.text("EditTatZuckerglMin") == "176.52", message="the page calculated")
     assert kelmora.no_error_report()
     assert kelmora.running()
+    assert kelmora.text("StatusBar") == VERSION
 
 
 def leave_via_about(kelmora, start_kelmora):
@@ -152,31 +153,16 @@ def leave_via_other_program(kelmora, start_kelmora):
     other.stop()
 
 
-@pytest.mark.parametrize("leave", [leave_via_about, leave_via_other_program],
-                         ids=["about-window", "other-program"])
-def test_typed_brix_is_replaced_when_coming_back(kelmora, start_kelmora, leave):
-    started(kelmora)
-    kelmora.type_into("BrixEdit", "30")
-    leave(kelmora, start_kelmora)
-    wait_for(lambda: main_active(kelmora), message="the main window active again")
-    wait_for(lambda: kelmora.text("BrixEdit") == BRIX_OF_50,
-             message="the Brix field refreshed from the Oechsle field")
-    assert kelmora.text("MostgewichtEdit") == "50"
-    assert kelmora.text("StatusBar") == VERSION
-
-
-def test_unreadable_oechsle_reported_when_coming_back(kelmora, start_kelmora):
+def test_typed_brix_and_unreadable_oechsle_when_coming_back(kelmora, start_kelmora):
+    """A typed Brix is not refreshed, so the empty Oechsle field is not read: nothing is
+    reported or marked. (The returns themselves: test_returns.py.)"""
     started(kelmora)
     kelmora.type_into("MostgewichtEdit", "")
     kelmora.type_into("BrixEdit", "7")
     leave_via_about(kelmora, start_kelmora)
 
-    report = kelmora.error_report()
-    assert report.message == '"" is an invalid float.'
-    report.press("Return")
-    report.wait_closed()
-
     wait_for(lambda: main_active(kelmora), message="the main window active again")
+    kelmora.click("LabelBrix")
     assert kelmora.no_error_report()
     assert kelmora.text("BrixEdit") == "7"
     assert kelmora.text("StatusBar") == VERSION

@@ -1,15 +1,13 @@
-"""The default error report, reached through the main window's activation refresh: with an
-unreadable Oechsle field, coming back to the main window from another window reports the
-conversion error."""
+"""The default error report, reached through "setzen" under the Oechsle field: with an
+unreadable Oechsle field the conversion the user asked for reports its error. (Coming back to
+the window never reports: see test_returns.py.)"""
 
 import os
 import shutil
 
 import pytest
 
-from kelmora_driver import ABOUT_WINDOW, MAIN_WINDOW, VERSION, extents, has_state, wait_for
-
-import pyatspi
+from kelmora_driver import MAIN_WINDOW, VERSION, extents, wait_for
 
 FIELDS = [
     "AlkTolMinEdit", "AlkTolMaxEdit", "EditZuckermingl", "EditZuckermaxgl", "BrixEdit",
@@ -19,7 +17,7 @@ FIELDS = [
     "EditRestsuesseCyclamatMengeMin", "EditRestsuesseCyclamatMengeMax",
     "EditRestsuesseAspartamMengeMin", "EditRestsuesseAspartamMengeMax",
     "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax", "HefenDescr",
-    "EditMinOe", "EditMaxOe", "LabelHefe", "StatusBar",
+    "EditMinOe", "EditMaxOe", "LabelHefe",
     "EditSaeureAnsatzMenge", "EditSaeureVorhanden", "EditSaeureGewuenscht",
     "EditSauereDifferenz", "EditSauereDiffIns", "EditMilchSaeure80", "EditZitSaeure",
     "EditAndereSaeure", "EditCalziumcarbonat",
@@ -30,22 +28,19 @@ def everything(kelmora):
     return {name: kelmora.text(name, window=MAIN_WINDOW) for name in FIELDS}
 
 
-def report_after_leaving_and_coming_back(kelmora):
-    """Types an unreadable must weight, goes to the About window and clicks back into the
-    main window; returns the report and the fields as they were before the report."""
+def report_after_setzen(kelmora):
+    """Types an unreadable must weight and presses "setzen" below it; returns the report and
+    the fields as they were before the report."""
     wait_for(lambda: kelmora.text("StatusBar") == VERSION,
              message="the first activation")
     kelmora.type_into("MostgewichtEdit", "abc")
-    kelmora.click("MenuItem2")
-    about = kelmora.wait_window(ABOUT_WINDOW)
-    wait_for(lambda: has_state(about, pyatspi.STATE_ACTIVE), message="the About window active")
     before = everything(kelmora)
-    kelmora.click("StatusBar")
+    kelmora.click("btOechsle")
     return kelmora.error_report(), before
 
 
 def test_report_shows_title_message_and_buttons(kelmora):
-    report, _ = report_after_leaving_and_coming_back(kelmora)
+    report, _ = report_after_setzen(kelmora)
     assert report.title == os.path.splitext(os.path.basename(kelmora.binary))[0]
     assert report.message == '"abc" is an invalid float.'
     assert report.buttons() == ["OK", "Cancel"]
@@ -61,14 +56,14 @@ def test_report_title_is_the_program_file_name_without_extension(start_kelmora, 
     copy = tmp_path / "bin" / "Weinrechner.x86"
     copy.parent.mkdir()
     shutil.copy(os.environ["KELMORA_BIN"], copy)
-    report, _ = report_after_leaving_and_coming_back(start_kelmora(binary=str(copy)))
+    report, _ = report_after_setzen(start_kelmora(binary=str(copy)))
     assert report.title == "Weinrechner"
 
 
 @pytest.mark.parametrize("choose", [("click", "OK"), ("key", "Return"), ("key", "alt+o")],
                          ids=["click-OK", "Enter", "access-key-O"])
 def test_ok_goes_on_with_every_field_as_it_was(kelmora, choose):
-    report, before = report_after_leaving_and_coming_back(kelmora)
+    report, before = report_after_setzen(kelmora)
     kind, what = choose
     if kind == "click":
         report.click(what)
@@ -83,12 +78,14 @@ def test_ok_goes_on_with_every_field_as_it_was(kelmora, choose):
     assert kelmora.no_error_report()
     assert everything(kelmora) == before
     assert before["MostgewichtEdit"] == "abc" and before["BrixEdit"] == "12.102016607354686"
+    # Back in the window, the field that could not be read is named in the status bar.
+    assert kelmora.text("StatusBar").startswith("Oechsle: „abc“ ist keine Zahl")
 
 
 @pytest.mark.parametrize("choose", [("click", "Cancel"), ("key", "Escape")],
                          ids=["click-Cancel", "Escape"])
 def test_cancel_ends_the_program_with_status_0(kelmora, choose):
-    report, _ = report_after_leaving_and_coming_back(kelmora)
+    report, _ = report_after_setzen(kelmora)
     kind, what = choose
     if kind == "click":
         report.click(what)

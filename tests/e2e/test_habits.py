@@ -103,12 +103,17 @@ def test_opening_and_closing_the_menu_bar_keeps_the_typed_brix(kelmora):
 
 
 def test_coming_back_from_another_window_still_refreshes(kelmora, start_kelmora):
+    """The window's own menu is no leaving of the window; the About window is."""
     started(kelmora)
-    kelmora.type_into("BrixEdit", "20")
-    right_click(kelmora, "BrixEdit")
+    kelmora.type_into("MostgewichtEdit", "70")
+    right_click(kelmora, "MostgewichtEdit")
     close_menus(kelmora)
+    settled(kelmora)
+    kelmora.click("LabelBrix")
+    assert kelmora.text("BrixEdit") == BRIX_OF_50
     leave_via_about(kelmora, start_kelmora)
-    wait_for(lambda: kelmora.text("BrixEdit") == BRIX_OF_50, message="the activation refresh")
+    wait_for(lambda: kelmora.text("BrixEdit") == "16.495496682922543",
+             message="the activation refresh")
 
 
 # --- a calculation that stops -----------------------------------------------------------
@@ -244,7 +249,7 @@ def test_a_report_for_a_very_long_text_fits_the_screen(kelmora, start_kelmora):
     started(kelmora)
     long_text = "x" * 300 + " " + "Wort " * 4000
     kelmora.set_text("MostgewichtEdit", long_text)
-    leave_via_about(kelmora, start_kelmora)
+    kelmora.click("btOechsle")
     report = kelmora.error_report()
     assert report.message == f'"{long_text}" is an invalid float.'
     x, y, w, h = report.extents()

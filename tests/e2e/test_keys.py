@@ -214,16 +214,51 @@ def test_f1_in_the_about_window_opens_the_guide(start_kelmora, viewer):
     assert kelmora.window(ABOUT_WINDOW) is not None
 
 
-def test_f1_without_a_viewer_says_so(start_kelmora, tmp_path):
-    """No program on the desktop shows web pages: the status bar says the guide did not open."""
+@pytest.fixture
+def no_viewer(tmp_path):
+    """The environment of a desktop on which no program shows web pages."""
     config = tmp_path / "xdg-config"
     config.mkdir()
     (config / "mimeapps.list").write_text("[Default Applications]\ntext/html=missing.desktop\n")
-    kelmora = start_kelmora(env={"XDG_CONFIG_HOME": str(config),
-                                 "XDG_DATA_HOME": str(tmp_path / "nothing"),
-                                 "XDG_DATA_DIRS": str(tmp_path / "nothing")})
+    return {"XDG_CONFIG_HOME": str(config), "XDG_DATA_HOME": str(tmp_path / "nothing"),
+            "XDG_DATA_DIRS": str(tmp_path / "nothing")}
+
+
+def test_f1_without_a_viewer_says_so(start_kelmora, no_viewer):
+    """No program on the desktop shows web pages: the status bar says the guide did not open."""
+    kelmora = start_kelmora(env=no_viewer)
     started(kelmora)
     press("F1")
     wait_for(lambda: kelmora.text("StatusBar").startswith("Anleitung nicht geöffnet"),
              message="the failure told")
     assert kelmora.running()
+
+
+def test_f1_in_the_about_window_without_a_viewer_says_so_there(start_kelmora, no_viewer):
+    """The failure is told where F1 was pressed: in the About window, above "Ok", until the
+    window is closed; the main window's status bar keeps the version."""
+    kelmora = start_kelmora(env=no_viewer)
+    started(kelmora)
+    status = kelmora.text("StatusBar")
+    open_about(kelmora)
+    wait_for(lambda: has_state(kelmora.window(ABOUT_WINDOW), pyatspi.STATE_ACTIVE),
+             message="the About window active")
+    assert not kelmora.showing("LabelMeldung", window=ABOUT_WINDOW)
+    press("F1")
+    wait_for(lambda: kelmora.showing("LabelMeldung", window=ABOUT_WINDOW),
+             message="the failure told in the About window")
+    message = kelmora.find("LabelMeldung", window=ABOUT_WINDOW)
+    assert message.name.startswith("Anleitung nicht geöffnet: ")
+    assert message.getRole() == pyatspi.ROLE_NOTIFICATION
+    # Above "Ok", inside the window.
+    x, y, w, h = kelmora.extents("LabelMeldung", window=ABOUT_WINDOW)
+    ox, oy, _, _ = kelmora.extents("OkButton", window=ABOUT_WINDOW)
+    wx, wy, ww, wh = kelmora.extents(ABOUT_WINDOW, window=ABOUT_WINDOW)
+    assert y + h <= oy and wx <= x and x + w <= wx + ww and wy <= y
+    assert kelmora.text("StatusBar") == status
+
+    # Closed and opened again, the window tells nothing old.
+    press("Escape")
+    kelmora.wait_window_gone(ABOUT_WINDOW)
+    open_about(kelmora)
+    assert not kelmora.showing("LabelMeldung", window=ABOUT_WINDOW)

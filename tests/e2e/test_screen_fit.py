@@ -16,8 +16,8 @@ import shutil
 import pyatspi
 import pytest
 
-from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, extents, has_state, press, run,
-                            screenshot, wait_for)
+from kelmora_driver import (ABOUT_WINDOW, MAIN_WINDOW, extents, press, run, screenshot,
+                            wait_for)
 
 SCALE = float(os.environ.get("GDK_DPI_SCALE", "1"))
 WINDOW_MANAGER = os.environ.get("KELMORA_E2E_WM", "openbox")
@@ -216,12 +216,9 @@ def test_the_scaled_window_is_drawn_at_its_scale(kelmora):
 @pytest.mark.skipif(SCALE == 1, reason="the text is not scaled")
 def test_the_error_report_grows_with_the_text(kelmora):
     settled_frame(kelmora, "Kelmora")
-    # An unreadable must weight is reported when the user comes back to the main window.
+    # An unreadable must weight is reported by "setzen" below it.
     kelmora.type_into("MostgewichtEdit", "abc")
-    kelmora.click("MenuItem2")
-    about = kelmora.wait_window(ABOUT_WINDOW)
-    wait_for(lambda: has_state(about, pyatspi.STATE_ACTIVE), message="the About window active")
-    kelmora.click("StatusBar")
+    kelmora.click("btOechsle")
     report = kelmora.error_report()
     symbols = [extents(a) for a in walk(report.accessible)
                if a.getRole() in (pyatspi.ROLE_ICON, pyatspi.ROLE_IMAGE)]

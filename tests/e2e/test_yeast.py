@@ -263,6 +263,28 @@ def test_a_name_typed_without_extension_finds_the_profile(kelmora, tmp_path):
     assert kelmora.no_error_report()
 
 
+# A typed name with dots of its own, beside another file that begins with it, so that the
+# location field cannot complete it.
+DOTTED = {
+    "Hefe Nr. 2": ["Hefe Nr. 2.yea", "Hefe Nr. 20.yea"],
+    "Sekt v2.1": ["Sekt v2.1.yea", "Sekt v2.1 trocken.yea"],
+}
+
+
+@pytest.mark.parametrize("typed", DOTTED.keys())
+def test_a_typed_name_with_dots_finds_the_profile(kelmora, tmp_path, typed):
+    started(kelmora)
+    wanted, other = DOTTED[typed]
+    write(tmp_path, wanted, SAMPLE)
+    write(tmp_path, other, "Andere Hefe\n10\n12\n")
+    dialog = open_dialog(kelmora)
+    dialog.type_name(typed)
+    dialog.confirm()
+    wait_for(lambda: kelmora.text("LabelHefe") == "Testhefe Rot", message=f"{wanted} loaded")
+    assert kelmora.text("AlkTolMaxEdit") == "14"
+    assert "nicht geladen" not in kelmora.text("StatusBar")
+
+
 def test_a_typed_name_of_no_file_is_told(kelmora):
     started(kelmora)
     dialog = open_dialog(kelmora)

@@ -31,6 +31,13 @@ void showPage(int page) {
     }
 }
 
+void typeInto(TEdit& field, const std::string& text) {
+    GtkEditable* editable = GTK_EDITABLE(field.Handle());
+    gtk_editable_delete_text(editable, 0, -1);
+    gint position = 0;
+    gtk_editable_insert_text(editable, text.data(), static_cast<gint>(text.size()), &position);
+}
+
 std::vector<TEdit*> resultFields() {
     std::vector<TEdit*> fields;
     for (const char* id : kErgebnisfelder) {

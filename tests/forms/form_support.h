@@ -22,6 +22,10 @@ bool settleUntil(const std::function<bool()>& done);
 // Shows the main window with the given page selected and waits until it is laid out.
 void showPage(int page);
 
+// Replaces a field's text as the user's typing does, through GTK's editing rather than the
+// program's SetText.
+void typeInto(TEdit& field, const std::string& text);
+
 // The main window's result fields, in the order the calculation writes them
 // (kErgebnisfelder); a listed id the window lacks raises std::logic_error, which fails the
 // test that asks.

@@ -17,6 +17,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 using namespace kelmora;
 
@@ -494,32 +495,42 @@ TEST_F(FreshDialog, FirstUseChoosesThePresetNameWhereSuchAFileExists) {
     EXPECT_EQ(dialog.FileName, path);
 }
 
-// Only a name without extension that names no file is completed.
+// A name that names no file is completed where it has no extension, or where with the
+// extension added it names a file, whatever dots it holds.
 struct Completion {
     const char* title;
     const char* name;
-    bool exists;
+    // The files in the folder.
+    std::vector<const char*> files;
     const char* completed;
 };
 
 class CompletesName : public HefeTest, public testing::WithParamInterface<Completion> {};
 
-TEST_P(CompletesName, OnlyWhenItHasNoExtensionAndDoesNotExist) {
+TEST_P(CompletesName, WhereTheNameNamesNoFile) {
     const Completion& c = GetParam();
     TOpenDialog dialog;
     dialog.DefaultExt = ".*.yea";
-    const std::string path = (dir_ / c.name).string();
-    if (c.exists)
-        write(kSample, c.name);
-    EXPECT_EQ(dialog.Completed(path), (dir_ / c.completed).string());
+    for (const char* file : c.files)
+        write(kSample, file);
+    EXPECT_EQ(dialog.Completed((dir_ / c.name).string()), (dir_ / c.completed).string());
 }
 
 // The declared extension ".*.yea" is read as its pattern's extension.
 const Completion kCompletions[] = {
-    {"NewNameWithoutExtension", "riesling", false, "riesling.yea"},
-    {"ExistingNameWithoutExtension", "riesling", true, "riesling"},
-    {"NewNameWithExtension", "riesling.yea", false, "riesling.yea"},
-    {"NewNameWithOtherExtension", "riesling.txt", false, "riesling.txt"},
+    {"NewNameWithoutExtension", "riesling", {}, "riesling.yea"},
+    {"ExistingNameWithoutExtension", "riesling", {"riesling", "riesling.yea"}, "riesling"},
+    {"NewNameWithExtension", "riesling.yea", {}, "riesling.yea"},
+    {"NewNameWithOtherExtension", "riesling.txt", {}, "riesling.txt"},
+    // Dots in the name: beside a longer name that begins the same, and in a version number.
+    {"NameWithDotsOfAProfile",
+     "Hefe Nr. 2",
+     {"Hefe Nr. 2.yea", "Hefe Nr. 20.yea"},
+     "Hefe Nr. 2.yea"},
+    {"NameWithDotsOfNoProfile", "Hefe Nr. 2", {"Hefe Nr. 20.yea"}, "Hefe Nr. 2"},
+    {"VersionNumberOfAProfile", "Sekt v2.1", {"Sekt v2.1.yea"}, "Sekt v2.1.yea"},
+    {"ExistingNameWithDots", "Sekt v2.1", {"Sekt v2.1", "Sekt v2.1.yea"}, "Sekt v2.1"},
+    {"NameWithExtensionOfAProfile", "riesling.txt", {"riesling.txt.yea"}, "riesling.txt.yea"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Names, CompletesName, testing::ValuesIn(kCompletions),

@@ -1,11 +1,14 @@
 // The must-weight scales in the real window: BrixKmwOe between the two fields, its error
 // report, and the activation of the main window that refreshes the Brix field and the status
-// bar, including how an unreadable Oechsle field is reported without a report loop. The
+// bar: a typed Brix stays, an unreadable Oechsle field is marked and never reported. The
 // figures of the scales are tested without a display in the unit tests.
 #include "form_support.h"
 
 #include <gtest/gtest.h>
 
+#include "core/numbers/errors.h"
+
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,7 +20,9 @@ namespace {
 // Puts back what the program starts with, so that other tests see the declared start texts.
 void startState() {
     HauptForm->MostgewichtEdit.SetText("50");
+    HauptForm->MostgewichtEdit.SetInvalid("");
     HauptForm->BrixEdit.SetText("0");
+    HauptForm->VergissAlle();
     HauptForm->StatusBar.SetSimpleText("");
 }
 
@@ -105,6 +110,20 @@ INSTANTIATE_TEST_SUITE_P(MustWeight, OtherNames,
 
 // ---- Activation of the main window ---------------------------------------------------------
 
+bool accessibleInvalid(TEdit& field) {
+    AtkStateSet* states = atk_object_ref_state_set(gtk_widget_get_accessible(field.Handle()));
+    const bool invalid = atk_state_set_contains_state(states, ATK_STATE_INVALID_ENTRY);
+    g_object_unref(states);
+    return invalid;
+}
+
+std::string tooltip(TEdit& field) {
+    gchar* text = gtk_widget_get_tooltip_text(field.Handle());
+    std::string result = text ? text : "";
+    g_free(text);
+    return result;
+}
+
 TEST_F(Mostgewicht, ActivationRefreshesBrixAndShowsTheVersion) {
     ASSERT_EQ(HauptForm->StatusBar.SimpleText(), "");
 
@@ -116,17 +135,6 @@ TEST_F(Mostgewicht, ActivationRefreshesBrixAndShowsTheVersion) {
     EXPECT_TRUE(reports.messages.empty());
 }
 
-TEST_F(Mostgewicht, ActivationReplacesATypedBrixValueThatWasNotApplied) {
-    HauptForm->BrixEdit.SetText("30");
-    HauptForm->StatusBar.SetSimpleText("overwritten");
-
-    activate();
-
-    EXPECT_EQ(HauptForm->BrixEdit.Text(), "12.102016607354686");
-    EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "50");
-    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
-}
-
 TEST_F(Mostgewicht, ActivationDoesNotCalculateThePage) {
     HauptForm->EditTatZuckerglMin.SetText("untouched");
 
@@ -136,61 +144,161 @@ TEST_F(Mostgewicht, ActivationDoesNotCalculateThePage) {
     HauptForm->EditTatZuckerglMin.SetText("0");
 }
 
-TEST_F(Mostgewicht, FailedActivationKeepsBrixAndStatusBar) {
-    HauptForm->MostgewichtEdit.SetText("");
-    HauptForm->BrixEdit.SetText("7");
-    HauptForm->StatusBar.SetSimpleText("before");
+// What stood in the Brix field before the user came back to the window, and who put it there.
+struct BrixBefore {
+    const char* name;
+    std::function<void()> setUp;
+    const char* brix; // after the activation
+};
+
+void PrintTo(const BrixBefore& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BrixOnReturn : public Mostgewicht, public testing::WithParamInterface<BrixBefore> {};
+
+// The refresh leaves a Brix the user typed since the program last wrote the field; otherwise
+// it refreshes from the Oechsle field, 50.
+TEST_P(BrixOnReturn, IsRefreshedUnlessTypedSinceTheProgramWroteIt) {
+    GetParam().setUp();
+    HauptForm->StatusBar.SetSimpleText("overwritten");
 
     activate();
 
-    EXPECT_EQ(reports.messages, std::vector<std::string>{"\"\" is an invalid float"});
-    EXPECT_EQ(HauptForm->BrixEdit.Text(), "7");
-    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), "before");
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), GetParam().brix);
+    EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), "50");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
+    EXPECT_TRUE(reports.messages.empty());
 }
 
-// Closing the report activates the main window again; with the field still wrong that
-// activation fails the same way and must not bring the report back.
-TEST_F(Mostgewicht, TheActivationAfterAReportDoesNotRepeatIt) {
-    HauptForm->MostgewichtEdit.SetText("abc");
+INSTANTIATE_TEST_SUITE_P(
+    Activation, BrixOnReturn,
+    testing::Values(BrixBefore{"WrittenByTheProgram", [] { HauptForm->BrixEdit.SetText("30"); },
+                               "12.102016607354686"},
+                    BrixBefore{"Typed", [] { typeInto(HauptForm->BrixEdit, "20"); }, "20"},
+                    // Even a typed text the refresh could not read stays: it is the user's.
+                    BrixBefore{"TypedUnreadable", [] { typeInto(HauptForm->BrixEdit, "20,5"); },
+                               "20,5"},
+                    // Typed, then written by "setzen" under the Oechsle field: the program's again.
+                    BrixBefore{"TypedThenConverted",
+                               [] {
+                                   typeInto(HauptForm->BrixEdit, "20");
+                                   convert("Oe");
+                               },
+                               "12.102016607354686"},
+                    BrixBefore{"TypedEmpty", [] { typeInto(HauptForm->BrixEdit, ""); }, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-    activate(); // the user comes back to the window: reported
-    activate(); // the report has just closed: the same error again, not reported
+// "setzen" under the Brix field works as before with a typed Brix; the typed text stays.
+TEST_F(Mostgewicht, TypedBrixAppliedThenActivationKeepsIt) {
+    typeInto(HauptForm->BrixEdit, "20");
+    Application->Dispatch([] { HauptForm->btBrixClick(&HauptForm->btBrix); });
+    ASSERT_EQ(HauptForm->MostgewichtEdit.Text(), "85.953199999999995");
+
+    activate();
+
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "20");
+    EXPECT_TRUE(reports.messages.empty());
+}
+
+// An Oechsle text the refresh cannot read, and how its field is then marked.
+struct Unreadable {
+    const char* name;
+    const char* oechsle;
+    const char* hint;
+};
+
+void PrintTo(const Unreadable& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class UnreadableOnReturn : public Mostgewicht, public testing::WithParamInterface<Unreadable> {};
+
+// Coming back to the window never brings a report: the Oechsle field is marked as a stopped
+// calculation marks a field, and the Brix field keeps its text.
+TEST_P(UnreadableOnReturn, IsMarkedNotReported) {
+    const Unreadable& c = GetParam();
+    HauptForm->MostgewichtEdit.SetText(c.oechsle);
+    HauptForm->BrixEdit.SetText("7");
+
+    activate();
+
+    EXPECT_TRUE(reports.messages.empty());
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "7");
+    EXPECT_EQ(HauptForm->MostgewichtEdit.Text(), c.oechsle);
+    EXPECT_TRUE(HauptForm->MostgewichtEdit.Invalid());
+    EXPECT_TRUE(accessibleInvalid(HauptForm->MostgewichtEdit));
+    EXPECT_EQ(tooltip(HauptForm->MostgewichtEdit), c.hint);
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), std::string("Oechsle: ") + c.hint);
+    EXPECT_FALSE(HauptForm->BrixEdit.Invalid());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Activation, UnreadableOnReturn,
+    testing::Values(
+        Unreadable{"DecimalComma", "80,5",
+                   "„80,5“ ist keine Zahl: bitte mit Dezimalpunkt schreiben, z. B. „80.5“."},
+        Unreadable{"Empty", "", "Das Feld ist leer: bitte eine Zahl eingeben, z. B. „12.5“."},
+        Unreadable{"Word", "abc",
+                   "„abc“ ist keine Zahl: bitte eine Zahl mit Dezimalpunkt eingeben, z. B. "
+                   "„12.5“."},
+        Unreadable{"BeyondDouble", "1e400",
+                   "„1e400“ ist zu groß: erlaubt sind Zahlen von -1.7E308 bis 1.7E308."}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Mostgewicht, AfterCorrectingTheFieldTheActivationRefreshesAndUnmarks) {
+    HauptForm->MostgewichtEdit.SetText("80,5");
+    HauptForm->BrixEdit.SetText("7");
+    activate();
+    activate(); // coming back again, the field still wrong: still no report
+    ASSERT_TRUE(HauptForm->MostgewichtEdit.Invalid());
+
+    typeInto(HauptForm->MostgewichtEdit, "0");
+    activate();
+
+    EXPECT_TRUE(reports.messages.empty());
+    EXPECT_EQ(HauptForm->BrixEdit.Text(), "1.1183164184350425");
+    EXPECT_FALSE(HauptForm->MostgewichtEdit.Invalid());
+    EXPECT_FALSE(accessibleInvalid(HauptForm->MostgewichtEdit));
+    EXPECT_EQ(tooltip(HauptForm->MostgewichtEdit), "");
+    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
+}
+
+// "setzen" is a request: it keeps its report, also right after a return that marked the field,
+// and the return after the report marks without a second report.
+TEST_F(Mostgewicht, SetzenKeepsItsReport) {
+    HauptForm->MostgewichtEdit.SetText("80,5");
+    activate();
+    Application->Dispatch([] { HauptForm->btOechsleClick(&HauptForm->btOechsle); });
+    activate(); // the report has closed: the window is active again
+    Application->Dispatch([] { HauptForm->btOechsleClick(&HauptForm->btOechsle); });
+
+    EXPECT_EQ(reports.messages, (std::vector<std::string>{"\"80,5\" is an invalid float",
+                                                          "\"80,5\" is an invalid float"}));
+    EXPECT_TRUE(HauptForm->MostgewichtEdit.Invalid());
+}
+
+// ---- An activation handler that fails ------------------------------------------------------
+
+// Whatever fails in an activation handler: closing its report activates the window again, and
+// that activation, failing the same way, must not bring the report back.
+TEST_F(Mostgewicht, TheActivationAfterAReportDoesNotRepeatIt) {
+    const auto failing = [] { throw ConvertError("abc"); };
+
+    Application->DispatchActivation(failing); // reported
+    Application->DispatchActivation(failing); // the report has just closed: not reported
     EXPECT_EQ(reports.messages, std::vector<std::string>{"\"abc\" is an invalid float"});
 
-    activate(); // the user comes back later: reported again
+    Application->DispatchActivation(failing); // the user comes back later: reported again
     EXPECT_EQ(reports.messages.size(), 2u);
 }
 
 TEST_F(Mostgewicht, ADifferentErrorAfterAReportIsReported) {
-    HauptForm->MostgewichtEdit.SetText("abc");
-    activate();
-    HauptForm->MostgewichtEdit.SetText("1e400");
-    activate();
+    Application->DispatchActivation([] { throw ConvertError("abc"); });
+    Application->DispatchActivation([] { throw OverflowError(); });
 
     EXPECT_EQ(reports.messages,
               (std::vector<std::string>{"\"abc\" is an invalid float", "Floating point overflow"}));
-}
-
-TEST_F(Mostgewicht, AClickAfterAReportIsReportedEvenWithTheSameError) {
-    HauptForm->MostgewichtEdit.SetText("abc");
-    activate();
-    Application->Dispatch([] { HauptForm->btOechsleClick(&HauptForm->btOechsle); });
-
-    EXPECT_EQ(reports.messages.size(), 2u);
-}
-
-TEST_F(Mostgewicht, AfterCorrectingTheFieldTheActivationRefreshesAgain) {
-    HauptForm->MostgewichtEdit.SetText("abc");
-    HauptForm->BrixEdit.SetText("7");
-    activate();
-    ASSERT_EQ(reports.messages.size(), 1u);
-
-    HauptForm->MostgewichtEdit.SetText("0");
-    activate();
-
-    EXPECT_EQ(reports.messages.size(), 1u);
-    EXPECT_EQ(HauptForm->BrixEdit.Text(), "1.1183164184350425");
-    EXPECT_EQ(HauptForm->StatusBar.SimpleText(), KELMORA_VERSION_TEXT);
 }
 
 } // namespace

@@ -87,8 +87,8 @@ const Shown kTyped{"typed", "typed too", "junk", "junk", "junk", "junk"};
 
 const Press kPresses[] = {
     {"raise", {"10", "6", "8"}, {"2", "20", "25", "0", "20", "0"}, 2, {}},
-    // Lowering and an equal result write no difference field.
-    {"lower", {"10", "9", "7"}, {"typed", "typed too", "0", "0", "0", "13.4"}, -2, {}},
+    // Lowering writes both differences with their sign; an equal result writes neither.
+    {"lower", {"10", "9", "7"}, {"-2", "-20", "0", "0", "0", "13.4"}, -2, {}},
     {"equal", {"10", "7", "7"}, {"typed", "typed too", "0", "0", "0", "0"}, 0, {}},
     // A stop: the amounts keep the "0" they were reset to.
     {"unreadable", {"abc", "6", "8"}, {"typed", "typed too", "0", "0", "0", "0"}, 0, {}},
@@ -136,7 +136,7 @@ TEST_F(Saeure, ClickAfterReportedOverflowWorks) {
     ASSERT_EQ(reports.messages.size(), 1u);
     type({"15", "11.5", "7"});
     press();
-    EXPECT_EQ(shown(), (Shown{"0", "0", "0", "0", "0", "45.225000000000001"}));
+    EXPECT_EQ(shown(), (Shown{"-4.5", "-67.5", "0", "0", "0", "45.225000000000001"}));
     EXPECT_EQ(reports.messages.size(), 1u);
 }
 

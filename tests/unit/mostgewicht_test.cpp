@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "core/mostgewicht.h"
 #include "core/numbers/errors.h"
@@ -99,5 +100,40 @@ INSTANTIATE_TEST_SUITE_P(MustWeight, SugarContent,
 TEST(Mostgewicht, SugarContentBeyondTheDoubleRangeOverflows) {
     EXPECT_THROW(Oe2Gl(1e308), OverflowError);
 }
+
+// The refresh on coming back to the window: the Brix text, or, where the Oechsle text cannot
+// be read, no text and the halt that names the field, never an error.
+struct Refresh {
+    const char* oechsle;
+    const char* brix; // nullptr: nothing written
+    Haltgrund grund;
+};
+
+class BrixRefresh : public testing::TestWithParam<Refresh> {};
+
+TEST_P(BrixRefresh, WritesTheBrixOrStopsAtTheOechsleField) {
+    const Refresh& c = GetParam();
+    Ausgabe aus;
+    ASSERT_NO_THROW(aus = BrixAuffrischen(c.oechsle));
+    if (c.brix != nullptr) {
+        EXPECT_EQ(aus.texte, (decltype(aus.texte){{"BrixEdit", c.brix}}));
+        EXPECT_FALSE(aus.halt);
+        EXPECT_EQ(aus.gelesen, std::vector<std::string>{"MostgewichtEdit"});
+        return;
+    }
+    EXPECT_TRUE(aus.texte.empty());
+    ASSERT_TRUE(aus.halt);
+    EXPECT_EQ(aus.halt->grund, c.grund);
+    EXPECT_EQ(aus.halt->feld, "MostgewichtEdit");
+    EXPECT_EQ(aus.halt->text, c.oechsle);
+    EXPECT_TRUE(aus.gelesen.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(MustWeight, BrixRefresh,
+                         testing::Values(Refresh{"50", "12.102016607354686", {}},
+                                         Refresh{"-10", "-1.0784236193488863", {}},
+                                         Refresh{"80,5", nullptr, Haltgrund::Dezimalkomma},
+                                         Refresh{"", nullptr, Haltgrund::KeineZahl},
+                                         Refresh{"1e400", nullptr, Haltgrund::AusserhalbBereich}));
 
 } // namespace

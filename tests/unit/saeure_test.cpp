@@ -1,10 +1,11 @@
 // The acid page: one press of "Berechnen" with volume / measured / wanted, then the six result
 // fields as the user reads them, the variables the press leaves behind and where it stopped.
 //
-// "mended" marks rows where the program deliberately does better than carrying on with the
-// difference of an earlier press: when an input cannot be read, no amount is calculated,
-// the four amount fields keep the "0" they were reset to and the difference fields are left
-// alone, instead of the earlier answer being shown again as if it were new.
+// "mended" marks rows where the program deliberately does better than showing what an
+// earlier press left as if it were new: when an input cannot be read, no amount is
+// calculated, the four amount fields keep the "0" they were reset to and the difference
+// fields are left alone, instead of the earlier answer being shown again; a lowering shows
+// its own differences, not those of a raise before it.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -117,8 +118,8 @@ struct OnePress {
 
 const OnePress kOnePress[] = {
     {"raise", {"10", "6", "8"}, {"2", "20", "25", "0", "20", "0"}, 2, 20, 25, 0},
-    // Lowering writes neither difference field: they keep their "0".
-    {"lower", {"10", "9", "7"}, {"0", "0", "0", "0", "0", "13.4"}, -2, -20, 0, -13.4},
+    // Lowering writes both differences with their sign, as a raise does.
+    {"lower", {"10", "9", "7"}, {"-2", "-20", "0", "0", "0", "13.4"}, -2, -20, 0, -13.4},
     {"equal", {"10", "7", "7"}, {"0", "0", "0", "0", "0", "0"}, 0, 0, 0, 0},
     {"above_threshold", {"10", "4", "8"}, {"4", "40", "35", "12", "40", "0"}, 4, 40, 35, 0},
     {"above_threshold_25l",
@@ -162,14 +163,14 @@ const OnePress kOnePress[] = {
     // Volume times difference is not rounded before the 0.67.
     {"lower_rounding_up",
      {"15", "11.5", "7"},
-     {"0", "0", "0", "0", "0", "45.225000000000001"},
+     {"-4.5", "-67.5", "0", "0", "0", "45.225000000000001"},
      -4.5,
      -67.5,
      0,
      -45.225000000000001},
     {"lower_rounding_down",
      {"23", "8.7", "6.2"},
-     {"0", "0", "0", "0", "0", "38.524999999999984"},
+     {"-2.4999999999999991", "-57.499999999999979", "0", "0", "0", "38.524999999999984"},
      -2.4999999999999991,
      -57.499999999999979,
      0,
@@ -184,7 +185,7 @@ const OnePress kOnePress[] = {
      0},
     {"negative_volume_lower",
      {"-10", "9", "7"},
-     {"0", "0", "0", "0", "0", "13.4"},
+     {"-2", "20", "0", "0", "0", "13.4"},
      -2,
      20,
      0,
@@ -231,11 +232,11 @@ struct Sequence {
 };
 
 const Sequence kSequences[] = {
-    // The difference fields keep the raise's texts; a lowering does not write them.
+    // The lowering shows its own differences, not those of the raise before it.
     {"raise_then_lower",
-     false,
+     true,
      {{"10", "6", "8"}, {"10", "9", "7"}},
-     {"2", "20", "0", "0", "0", "13.4"},
+     {"-2", "-20", "0", "0", "0", "13.4"},
      7,
      9,
      10,
@@ -286,7 +287,7 @@ const Sequence kSequences[] = {
     {"lower_then_unreadable",
      true,
      {{"10", "9", "7"}, {"abc", "9", "7"}},
-     {"0", "0", "0", "0", "0", "0"},
+     {"-2", "-20", "0", "0", "0", "0"},
      7,
      9,
      10,
@@ -409,16 +410,17 @@ const Overflow kOverflows[] = {
      {},
      {kResultTooLarge}},
     // Lowering keeps volume x difference in extended precision: 2e308 overflows as a batch
-    // difference, but times 0.67 fits a double again and is shown.
+    // difference, which is not written, but times 0.67 fits a double again and is shown.
     {"lower_fits_again",
      false,
      {"1e308", "2", "0"},
-     {"0", "0", "0", "0", "0", "1.34E+308"},
+     {"-2", "0", "0", "0", "0", "1.34E+308"},
      0,
      -1.34e308,
      {},
      {kResultTooLarge}},
-    // Lowering has no catch-all: its overflow goes to the error report, the field keeps "0".
+    // Lowering has no catch-all: its overflow goes to the error report before it writes
+    // anything; the fields keep their "0".
     {"lower_reported",
      false,
      {"1e300", "1e10", "0"},
@@ -454,16 +456,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaeureOverflow, testing::ValuesIn(kOverflows),
 
 // ---- What each step writes -------------------------------------------------------------------
 
-// Result fields accept typing: a press overwrites only the fields it writes.
-TEST(Saeure, LoweringLeavesTypedDifferencesAlone) {
-    Page page;
-    page.type("EditSauereDifferenz", "typed");
-    page.type("EditSauereDiffIns", "typed too");
-    for (const char* feld :
-         {"EditMilchSaeure80", "EditZitSaeure", "EditAndereSaeure", "EditCalziumcarbonat"})
-        page.type(feld, "junk");
-    page.press({"10", "9", "7"});
-    EXPECT_EQ(page.shown(), (Shown{"typed", "typed too", "0", "0", "0", "13.4"}));
+// Result fields accept typing: a press overwrites the fields it writes, a lowering the two
+// differences as well, and an equal result leaves them.
+TEST(Saeure, LoweringOverwritesTypedDifferencesAnEqualResultLeavesThem) {
+    for (const auto& [in, shown] :
+         {std::pair{Inputs{"10", "9", "7"}, Shown{"-2", "-20", "0", "0", "0", "13.4"}},
+          std::pair{Inputs{"10", "7", "7"}, Shown{"typed", "typed too", "0", "0", "0", "0"}}}) {
+        Page page;
+        page.type("EditSauereDifferenz", "typed");
+        page.type("EditSauereDiffIns", "typed too");
+        for (const char* feld :
+             {"EditMilchSaeure80", "EditZitSaeure", "EditAndereSaeure", "EditCalziumcarbonat"})
+            page.type(feld, "junk");
+        page.press(in);
+        EXPECT_EQ(page.shown(), shown) << in.measured << " -> " << in.wanted;
+    }
 }
 
 // Wanted, measured, volume: a stop ends the reading at the field that stopped it.
