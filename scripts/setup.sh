@@ -7,13 +7,22 @@
 #                     packaging tools (debhelper-compat), the package test's Depends
 #                     (debian/tests/control) and the tools only the project's own tests use
 #                     (scripts/packages.txt).
+#   setup.sh [--test] --print
+#                     prints the needs as one apt relation and installs nothing.
 # Versions and alternatives ("a | b") are resolved by apt against what the release offers, so
 # the same lists serve Debian 12 and 13.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 debian="$here/../debian"
 test_needs=false
-[ "${1:-}" = "--test" ] && test_needs=true
+print=false
+for option in "$@"; do
+    case "$option" in
+    --test) test_needs=true ;;
+    --print) print=true ;;
+    *) echo "usage: setup.sh [--test] [--print]" >&2; exit 2 ;;
+    esac
+done
 
 # The comma-separated entries of a field of a control file, one a line, without build profiles
 # nor substitution variables; "KEEP" picks the entries with the text, "DROP" leaves them out.
@@ -46,6 +55,10 @@ if $test_needs; then
     done <"$here/packages.txt"
 fi
 relation="$(IFS=,; echo "${needs[*]}")"
+if $print; then
+    echo "$relation"
+    exit 0
+fi
 
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"

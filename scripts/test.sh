@@ -19,6 +19,14 @@ packages_before="$(dpkg-query -W -f='${db:Status-Abbrev} ${Package}:${Architectu
 apt_before="$(find /etc/apt -printf '%p %s %T@\n' | sort)"
 
 "$root/scripts/build.sh" "$root/build" -DKELMORA_BUILD_TESTS=ON
+# No test may hang: every entry has a timeout of its own.
+(cd "$root/build" && ctest --show-only=json-v1) | python3 -c '
+import json, sys
+untimed = [t["name"] for t in json.load(sys.stdin)["tests"]
+           if not any(p["name"] == "TIMEOUT" for p in t.get("properties", []))]
+if untimed:
+    sys.exit("test.sh: CTest entries without a TIMEOUT: " + ", ".join(untimed))
+'
 (cd "$root/build" && ctest --output-on-failure)
 
 # One whole session of the real program under valgrind memcheck.
