@@ -33,8 +33,8 @@ trap cleanup EXIT
 
 mapfile -t sources < <("$here/../../scripts/apt_sources.sh")
 echo "testbed: Debian $VERSION_CODENAME from ${sources[*]}"
-mmdebstrap --quiet --variant=apt --format=tar "$VERSION_CODENAME" "$work/root.tar" \
-    "${sources[@]}"
+mmdebstrap --quiet --variant=apt --format=tar --dpkgopt=force-unsafe-io \
+    --aptopt='Acquire::Languages "none"' "$VERSION_CODENAME" "$work/root.tar" "${sources[@]}"
 
 # The unshare server maps the testbed's users to the caller's subordinate ids (/etc/subuid).
 # Root has none on a plain Debian machine: it gets a range for this run only, in a mount

@@ -39,7 +39,9 @@ trap cleanup EXIT
 mapfile -t sources < <("$source_dir/scripts/apt_sources.sh" "$release")
 echo "== a minimal Debian $release from: ${sources[*]}"
 start=$SECONDS
-$sudo mmdebstrap --quiet --variant=minbase --mode=root "$release" "$root" "${sources[@]}"
+# A throwaway root needs no data safety: dpkg without fsync, apt without translations.
+$sudo mmdebstrap --quiet --variant=minbase --mode=root --dpkgopt=force-unsafe-io \
+    --aptopt='Acquire::Languages "none"' "$release" "$root" "${sources[@]}"
 echo "   made in $((SECONDS - start)) s"
 
 # The sources as git has them, without build folders.
