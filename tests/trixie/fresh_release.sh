@@ -16,6 +16,8 @@ if [ "${1:-}" = "--enter" ]; then
     done
     mkdir "$root/dev/shm" "$root/dev/pts"
     mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    ln -s pts/ptmx "$root/dev/ptmx"
     ln -s /proc/self/fd "$root/dev/fd"
     exec chroot "$root" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb \
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin /bin/bash -c "$3"
@@ -66,6 +68,6 @@ inside='
     cd /src/build
     ctest --output-on-failure -L "^(unit|form)\$"
 '
-# A /dev of its own (a few device nodes on a tmpfs), /proc and /dev/shm for the root, in a
-# mount namespace of their own: nothing of the machine's own tree is mounted into the root.
+# A /dev of its own (a few device nodes on a tmpfs, its own terminals), /proc and /dev/shm for
+# the root, in a mount namespace of their own: nothing of the machine's tree is mounted into it.
 $sudo unshare --mount --pid --fork --propagation private "$0" --enter "$root" "$inside"
