@@ -4,6 +4,7 @@
 # UndefinedBehaviorSanitizer.
 # The run has a temporary folder (TMPDIR) and a home (HOME and the XDG folders) of its own;
 # it fails when a test leaves anything in them, or changes the installed packages.
+# Options are passed to the main CTest run, e.g. -LE trixie to leave out the fresh Debian 13.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh" --test
@@ -27,7 +28,7 @@ untimed = [t["name"] for t in json.load(sys.stdin)["tests"]
 if untimed:
     sys.exit("test.sh: CTest entries without a TIMEOUT: " + ", ".join(untimed))
 '
-(cd "$root/build" && ctest --output-on-failure)
+(cd "$root/build" && ctest --output-on-failure "$@")
 
 # One whole session of the real program under valgrind memcheck.
 "$root/scripts/valgrind_session.sh" "$root/build"
