@@ -2,8 +2,8 @@
 # Runs the package's own tests (debian/tests) with autopkgtest against the built package, in a
 # throwaway Debian root of the machine's own release and package sources: a tarball made by
 # mmdebstrap, run by autopkgtest's "unshare" server (its "chroot" server when the machine
-# cannot make user namespaces). autopkgtest installs the package and what the tests need
-# there, never on this machine: the installed packages and /etc/apt must be the same after.
+# cannot make user namespaces). autopkgtest fetches the package lists there (the tarball has
+# none) and installs the package and what the tests need there, never on this machine: the installed packages and /etc/apt must be the same after.
 # Needs root or sudo for the fallback only.
 # Usage: autopkgtest.sh PACKAGE_DIR
 set -euo pipefail
@@ -53,13 +53,13 @@ with_subids() {
 
 set +e
 if with_subids unshare --user --map-auto --map-root-user true 2>/dev/null; then
-    with_subids autopkgtest --output-dir "$work/out" "$deb" "$dsc" -- \
+    with_subids autopkgtest --apt-upgrade --output-dir "$work/out" "$deb" "$dsc" -- \
         unshare --tarball "$work/root.tar" --prefix "$work/unpacked"
 else
     root="$work/chroot"
     mkdir "$root"
     tar -xf "$work/root.tar" -C "$root"
-    autopkgtest --output-dir "$work/out" "$deb" "$dsc" -- chroot "$root"
+    autopkgtest --apt-upgrade --output-dir "$work/out" "$deb" "$dsc" -- chroot "$root"
 fi
 status=$?
 set -e
