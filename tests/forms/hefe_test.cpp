@@ -333,11 +333,20 @@ class DialogScript {
             if (entry_)
                 gtk_file_chooser_set_filename(chooser, entry_->c_str());
         }
-        // The file is chosen once the dialog has read its folder.
-        if (entry_ && taken(gtk_file_chooser_get_filename(chooser)) != *entry_)
-            return patient ? G_SOURCE_CONTINUE
-                           : giveUp("the dialog to choose " + *entry_ + " (it shows " +
-                                    taken(gtk_file_chooser_get_current_folder(chooser)) + ")");
+        // The file is chosen once the dialog has read its folder. Having read a folder, the
+        // dialog chooses its first file by itself, which can come after the script's choice:
+        // then the script chooses its file again, as a person would click it again.
+        if (entry_) {
+            const std::string now = taken(gtk_file_chooser_get_filename(chooser));
+            if (now != *entry_) {
+                if (!now.empty() && waited_ % 20 == 0)
+                    gtk_file_chooser_set_filename(chooser, entry_->c_str());
+                return patient ? G_SOURCE_CONTINUE
+                               : giveUp("the dialog to choose " + *entry_ + " (it shows " +
+                                        taken(gtk_file_chooser_get_current_folder(chooser)) +
+                                        ", chosen: " + (now.empty() ? "nothing" : now) + ")");
+            }
+        }
         const bool confirm = entry_ || takeOffered_;
         GtkWidget* button = gtk_dialog_get_widget_for_response(
             GTK_DIALOG(dialog), confirm ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
