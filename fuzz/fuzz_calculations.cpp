@@ -8,6 +8,7 @@
 // picks the action, the parts after it are its field texts or the profile's content:
 //   'A' enrichment (5 fields), 'S' acid (3 fields), 'H' profile (1), 'B'/'O' "setzen" (1);
 // any other byte stands for one of these.
+#include "scratch_file.h"
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -208,17 +209,9 @@ void acid(Parts& parts, Rechenstand& s) {
     }
 }
 
-const std::string& scratchPath() {
-    static const std::string path = [] {
-        std::atexit([] { unlink(scratchPath().c_str()); });
-        return "/tmp/kelmora-fuzz-calc-" + std::to_string(getpid()) + ".yea";
-    }();
-    return path;
-}
-
 void profile(Parts& parts, Rechenstand& s) {
     const std::string content = parts.next();
-    std::FILE* out = std::fopen(scratchPath().c_str(), "wb");
+    std::FILE* out = std::fopen(scratchPath(), "wb");
     require(out != nullptr, "cannot write the scratch file");
     require(std::fwrite(content.data(), 1, content.size(), out) == content.size(), "short write");
     std::fclose(out);

@@ -1,5 +1,6 @@
 // Any file content, read as a yeast profile is read and then line by line and number by
 // number in an order taken from the content itself.
+#include "scratch_file.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,14 +23,6 @@ void require(bool condition, const char* what) {
     }
 }
 
-const std::string& scratchPath() {
-    static const std::string path = [] {
-        std::atexit([] { unlink(scratchPath().c_str()); });
-        return "/tmp/kelmora-fuzz-" + std::to_string(getpid()) + ".yea";
-    }();
-    return path;
-}
-
 // The lines as the line-end rules cut them: LF, CRLF or a lone CR.
 std::vector<std::string> splitLines(const std::uint8_t* data, std::size_t size) {
     std::vector<std::string> lines;
@@ -50,7 +43,7 @@ std::vector<std::string> splitLines(const std::uint8_t* data, std::size_t size) 
 }
 
 void writeFile(const std::uint8_t* data, std::size_t size) {
-    std::FILE* out = std::fopen(scratchPath().c_str(), "wb");
+    std::FILE* out = std::fopen(scratchPath(), "wb");
     require(out != nullptr, "cannot write the scratch file");
     // An empty input may come as a null pointer, which fwrite must not see.
     if (size > 0)

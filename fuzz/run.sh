@@ -12,6 +12,15 @@ build="$out/build"
 targets=(number_text formats text_file calculations)
 mkdir -p "$out"
 
+# clang and its libFuzzer runtime, where missing; only fuzzing needs them.
+sudo=""
+[ "$(id -u)" -ne 0 ] && sudo="sudo"
+needs="clang, libclang-rt-dev | libclang-rt-14-dev"
+if ! apt-get satisfy -s "$needs" 2>/dev/null | grep -q '^0 upgraded, 0 newly installed'; then
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get satisfy -y -qq --no-install-recommends "$needs"
+fi
+
 echo "== building the fuzz targets in $build"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

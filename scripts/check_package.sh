@@ -16,7 +16,7 @@ if [ -z "$mirror" ]; then
     exit 1
 fi
 
-"$root/scripts/setup.sh"
+"$root/scripts/setup.sh" --test
 command -v debootstrap >/dev/null || DEBIAN_FRONTEND=noninteractive apt-get install -y -qq debootstrap
 "$root/scripts/build_package.sh" "$root/build-package" -b >/dev/null
 deb="$(ls "$root"/build-package/kelmora_*.deb)"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and starts Kelmora.
+# Installs what building and running needs, builds the program (without its tests) and starts
+# Kelmora.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/setup.sh"
-"$root/scripts/build.sh" "$root/build"
+"$root/scripts/build.sh" "$root/build" -DKELMORA_BUILD_TESTS=OFF
 exec "$root/build/app/kelmora"

@@ -19,6 +19,12 @@ fi
 
 work="$(mktemp -d)"
 pids=()
+# A home, XDG folders and temporary folder of the session's own, removed with it: the program
+# under test neither reads the user's settings and recent files nor writes there.
+mkdir "$work/home" "$work/tmp"
+export HOME="$work/home" TMPDIR="$work/tmp" GSETTINGS_BACKEND=memory
+export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
 cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
@@ -87,7 +93,7 @@ fluxbox)
     # alone (setting it fails here, with a message window).
     mkdir -p "$work/home/.fluxbox"
     echo "background: none" >"$work/home/.fluxbox/overlay"
-    HOME="$work/home" fluxbox >"$work/wm.log" 2>&1 &
+    fluxbox >"$work/wm.log" 2>&1 &
     ;;
 *)
     echo "run.sh: unknown window manager $KELMORA_E2E_WM" >&2
@@ -106,7 +112,15 @@ wait_until 30 wm_ready
 unset NO_AT_BRIDGE
 set +e
 cd "$here"
-/usr/bin/python3 -m pytest -q "$@"
+# Each test's tmp_path lies in the session's folder. A failed run's folders (screenshot,
+# program output) are kept in KELMORA_E2E_KEEP where that is set.
+/usr/bin/python3 -m pytest -q --basetemp="$work/pytest" "$@"
 status=$?
+if [ "$status" -ne 0 ] && [ -n "${KELMORA_E2E_KEEP:-}" ]; then
+    rm -rf "$KELMORA_E2E_KEEP"
+    mkdir -p "$KELMORA_E2E_KEEP"
+    cp -r "$work/pytest/." "$KELMORA_E2E_KEEP/" 2>/dev/null || true
+    echo "run.sh: the failed tests' folders are kept in $KELMORA_E2E_KEEP" >&2
+fi
 set -e
 exit "$status"

@@ -222,7 +222,9 @@ INSTANTIATE_TEST_SUITE_P(Files, LoadFails, testing::ValuesIn(kFailures),
 
 // Plays the user's part in the next file dialog: waits until it is open, notes what it
 // shows, then chooses the existing file `entry` in its list and presses "Öffnen", or presses
-// "Abbrechen" when there is no file to choose.
+// "Abbrechen" when there is no file to choose; then waits until the dialog has closed.
+// Every wait is bounded: a dialog that does not get where the script waits for is cancelled,
+// opened() stays false and failure() names what the script waited for.
 class DialogScript {
   public:
     explicit DialogScript(std::optional<std::string> entry) : entry_(std::move(entry)) {
@@ -234,13 +236,20 @@ class DialogScript {
         source_ = g_timeout_add(10, &DialogScript::tick, this);
     }
     ~DialogScript() {
-        if (!done_ && !gaveUp_)
+        if (source_ != 0)
             g_source_remove(source_);
     }
     DialogScript(const DialogScript&) = delete;
     DialogScript& operator=(const DialogScript&) = delete;
 
-    bool opened() const { return done_; }
+    // Whether the script did its part in the dialog, which then closed; asked once the
+    // dialog's Execute has returned.
+    bool opened() const { return pressed_ && failure_.empty(); }
+    std::string failure() const {
+        if (!failure_.empty() || pressed_)
+            return failure_;
+        return "the dialog closed before the script pressed a button";
+    }
     // What the dialog showed when it opened: title, folder, the chosen file, the buttons.
     std::string title, folder, chosen, accept, cancel;
 
@@ -269,60 +278,97 @@ class DialogScript {
         return button ? gtk_button_get_label(GTK_BUTTON(button)) : "";
     }
 
-    // Ends a dialog that never shows or never takes the file as "Abbrechen", and leaves
-    // opened() false, so that the test fails instead of hanging.
-    gboolean giveUp() {
-        if (GtkWidget* any = fileDialog(false))
+    // Ends a dialog that does not get where the script waits, with "Abbrechen", so that the
+    // test fails instead of hanging; should even that not close it, the tests cannot go on.
+    gboolean giveUp(const std::string& waitedFor) {
+        if (failure_.empty())
+            failure_ =
+                "gave up after " + std::to_string(kPatience / 100) + " s waiting for " + waitedFor;
+        GtkWidget* any = fileDialog(false);
+        if (any == nullptr || ++cancels_ == 1) {
+            if (any == nullptr) {
+                source_ = 0;
+                return G_SOURCE_REMOVE;
+            }
             gtk_dialog_response(GTK_DIALOG(any), GTK_RESPONSE_CANCEL);
-        gaveUp_ = true;
-        return G_SOURCE_REMOVE;
+            waited_ = 0;
+            return G_SOURCE_CONTINUE;
+        }
+        std::fprintf(stderr, "FATAL: the file dialog stayed open after \"Abbrechen\"; %s\n",
+                     failure_.c_str());
+        std::abort();
     }
 
-    static gboolean tick(gpointer data) {
-        auto* self = static_cast<DialogScript*>(data);
-        const bool patient = ++self->waited_ < kPatience;
+    static gboolean tick(gpointer data) { return static_cast<DialogScript*>(data)->step(); }
+
+    gboolean step() {
+        const bool patient = ++waited_ < kPatience;
         GtkWidget* dialog = fileDialog(true);
+        if (pressed_ || !failure_.empty()) {
+            // Done when the dialog has closed; a dialog the press did not close is cancelled.
+            if (dialog == nullptr) {
+                source_ = 0;
+                return G_SOURCE_REMOVE;
+            }
+            return patient ? G_SOURCE_CONTINUE
+                           : giveUp("the dialog to close after \"" + pressedCaption_ + "\"");
+        }
         if (dialog == nullptr)
-            return patient ? G_SOURCE_CONTINUE : self->giveUp();
+            return patient ? G_SOURCE_CONTINUE : giveUp("a file dialog to be shown");
         GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
         // The dialog looks its folder up in the background; wait for it, within bounds.
-        gchar* folder = gtk_file_chooser_get_current_folder(chooser);
-        if (folder == nullptr && patient)
-            return G_SOURCE_CONTINUE;
-        g_free(folder);
+        const std::string current = taken(gtk_file_chooser_get_current_folder(chooser));
+        if (current.empty())
+            return patient ? G_SOURCE_CONTINUE : giveUp("the dialog to show a folder");
         // The dialog chooses its file once it has read its folder.
-        if (self->takeOffered_ && taken(gtk_file_chooser_get_filename(chooser)).empty())
-            return patient ? G_SOURCE_CONTINUE : self->giveUp();
-        if (!self->noted_) {
-            self->noted_ = true;
-            self->title = gtk_window_get_title(GTK_WINDOW(dialog));
-            self->folder = taken(gtk_file_chooser_get_current_folder(chooser));
-            self->chosen = taken(gtk_file_chooser_get_filename(chooser));
-            self->accept = caption(dialog, GTK_RESPONSE_ACCEPT);
-            self->cancel = caption(dialog, GTK_RESPONSE_CANCEL);
-            if (self->entry_)
-                gtk_file_chooser_set_filename(chooser, self->entry_->c_str());
+        if (takeOffered_ && taken(gtk_file_chooser_get_filename(chooser)).empty())
+            return patient ? G_SOURCE_CONTINUE
+                           : giveUp("the dialog to choose a file in " + current);
+        if (!noted_) {
+            noted_ = true;
+            title = gtk_window_get_title(GTK_WINDOW(dialog));
+            folder = current;
+            chosen = taken(gtk_file_chooser_get_filename(chooser));
+            accept = caption(dialog, GTK_RESPONSE_ACCEPT);
+            cancel = caption(dialog, GTK_RESPONSE_CANCEL);
+            if (entry_)
+                gtk_file_chooser_set_filename(chooser, entry_->c_str());
         }
-        // The file is chosen once the dialog has read its folder.
-        if (self->entry_ && taken(gtk_file_chooser_get_filename(chooser)) != *self->entry_)
-            return patient ? G_SOURCE_CONTINUE : self->giveUp();
-        const bool accept = self->entry_ || self->takeOffered_;
+        // The file is chosen once the dialog has read its folder. Having read a folder, the
+        // dialog chooses its first file by itself, which can come after the script's choice:
+        // then the script chooses its file again, as a person would click it again.
+        if (entry_) {
+            const std::string now = taken(gtk_file_chooser_get_filename(chooser));
+            if (now != *entry_) {
+                if (!now.empty() && waited_ % 20 == 0)
+                    gtk_file_chooser_set_filename(chooser, entry_->c_str());
+                return patient ? G_SOURCE_CONTINUE
+                               : giveUp("the dialog to choose " + *entry_ + " (it shows " +
+                                        taken(gtk_file_chooser_get_current_folder(chooser)) +
+                                        ", chosen: " + (now.empty() ? "nothing" : now) + ")");
+            }
+        }
+        const bool confirm = entry_ || takeOffered_;
         GtkWidget* button = gtk_dialog_get_widget_for_response(
-            GTK_DIALOG(dialog), accept ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+            GTK_DIALOG(dialog), confirm ? GTK_RESPONSE_ACCEPT : GTK_RESPONSE_CANCEL);
+        pressedCaption_ = gtk_button_get_label(GTK_BUTTON(button));
         gtk_button_clicked(GTK_BUTTON(button));
-        self->done_ = true;
-        return G_SOURCE_REMOVE;
+        pressed_ = true;
+        waited_ = 0;
+        return G_SOURCE_CONTINUE;
     }
 
-    // Ticks of 10 ms to wait for the dialog, its folder and the chosen file.
+    // Ticks of 10 ms to wait for each step: the dialog, its folder, the chosen file, closing.
     static constexpr int kPatience = 1500;
     std::optional<std::string> entry_;
     bool takeOffered_ = false;
     guint source_ = 0;
     int waited_ = 0;
+    int cancels_ = 0;
     bool noted_ = false;
-    bool done_ = false;
-    bool gaveUp_ = false;
+    bool pressed_ = false;
+    std::string pressedCaption_;
+    std::string failure_;
 };
 
 // The whole flow of the button, with the page set up so that a calculation shows.
@@ -330,6 +376,15 @@ class HefeLadenTest : public HefeTest {
   protected:
     void SetUp() override {
         HefeTest::SetUp();
+        // The dialog opens in the folder of the file confirmed last, which the test before
+        // has removed with its own folder. GTK would move on to the folder above it, in the
+        // background, while the script chooses a file: the script's choice would be lost.
+        // As when a person uses the program, the folder is there while the dialog is used.
+        remembered_ = HauptForm->OpenDialogHefe.StartFolder();
+        if (fs::exists(remembered_))
+            remembered_.clear();
+        else
+            fs::create_directories(remembered_);
         THauptForm& f = *HauptForm;
         f.MostgewichtEdit.SetText("70");
         f.MengeEdit.SetText("25");
@@ -350,14 +405,19 @@ class HefeLadenTest : public HefeTest {
             result->SetFontColor(clWindowText);
         }
         f.OpenDialogHefe.FileName = "Hefstammdateien";
+        if (!remembered_.empty())
+            fs::remove_all(remembered_);
     }
 
     // Presses "Hefestamm laden" with the script ready to act in the dialog.
     void press(DialogScript& script) {
         HauptForm->btHefeLadenClick(&HauptForm->btHefeLaden);
         settle();
-        EXPECT_TRUE(script.opened());
+        EXPECT_TRUE(script.opened()) << script.failure();
     }
+
+    // The remembered folder where this test made it again, to be removed afterwards.
+    fs::path remembered_;
 
     static std::pair<std::string, std::string> oechsle() {
         return {HauptForm->EditMinOe.Text(), HauptForm->EditMaxOe.Text()};
@@ -476,7 +536,7 @@ TEST_F(FreshDialog, FirstUseOpensInTheWorkingFolderWithNothingChosen) {
     ASSERT_FALSE(fs::exists(fs::current_path() / "Hefstammdateien"));
     DialogScript script(std::nullopt);
     EXPECT_FALSE(dialog.Execute(HauptForm->Window()));
-    EXPECT_TRUE(script.opened());
+    EXPECT_TRUE(script.opened()) << script.failure();
     EXPECT_EQ(script.folder, fs::current_path().string());
 }
 
@@ -489,7 +549,7 @@ TEST_F(FreshDialog, FirstUseChoosesThePresetNameWhereSuchAFileExists) {
     DialogScript script(DialogScript::TakeOffered{});
     const bool confirmed = dialog.Execute(HauptForm->Window());
     fs::current_path(before);
-    EXPECT_TRUE(script.opened());
+    EXPECT_TRUE(script.opened()) << script.failure();
     EXPECT_EQ(script.chosen, path);
     EXPECT_TRUE(confirmed);
     EXPECT_EQ(dialog.FileName, path);

@@ -8,6 +8,7 @@
 #include "core/mostgewicht.h"
 #include "core/numbers/general_format.h"
 #include "core/numbers/grouped_format.h"
+#include "tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -275,10 +276,10 @@ const CodeBlock* sampleBefore(const Guide& guide, int line) {
     return sample;
 }
 
+// Into a folder of this test's own, removed when the test program ends.
 std::string writeProfile(const std::string& name, const std::string& text) {
-    const std::string path = testing::TempDir() + name;
-    std::ofstream(path, std::ios::binary) << text;
-    return path;
+    static const TempFolder folder;
+    return folder.write(text, name);
 }
 
 // The sample in the guide, read as the program reads a profile file, fills the page as the
