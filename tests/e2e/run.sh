@@ -11,20 +11,28 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 KELMORA_BIN="$(realpath "$KELMORA_BIN")"
 export KELMORA_BIN
 
-# First pass: start a private session bus and come back inside it.
+# First pass: a home, XDG folders and settings of the session's own, removed with it, then a
+# private session bus (whose services start in that home), and back inside it. The program
+# under test neither reads the user's settings and recent files nor writes there.
 if [ -z "${KELMORA_E2E_SESSION:-}" ]; then
     export KELMORA_E2E_SESSION=1
-    exec dbus-run-session -- "$0" "$@"
+    home="$(mktemp -d)"
+    trap 'rm -rf "$home"' EXIT
+    export HOME="$home" GSETTINGS_BACKEND=memory
+    export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
+    export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+    set +e
+    dbus-run-session -- "$0" "$@"
+    status=$?
+    set -e
+    exit "$status"
 fi
 
 work="$(mktemp -d)"
 pids=()
-# A home, XDG folders and temporary folder of the session's own, removed with it: the program
-# under test neither reads the user's settings and recent files nor writes there.
-mkdir "$work/home" "$work/tmp"
-export HOME="$work/home" TMPDIR="$work/tmp" GSETTINGS_BACKEND=memory
-export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share"
-export XDG_CACHE_HOME="$HOME/.cache" XDG_STATE_HOME="$HOME/.local/state"
+# A temporary folder of the session's own, removed with it.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 cleanup() {
     for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
         kill "${pids[i]}" 2>/dev/null || true
@@ -91,8 +99,8 @@ openbox)
 fluxbox)
     # With its default settings, kept in a home of its own; it leaves the screen's background
     # alone (setting it fails here, with a message window).
-    mkdir -p "$work/home/.fluxbox"
-    echo "background: none" >"$work/home/.fluxbox/overlay"
+    mkdir -p "$HOME/.fluxbox"
+    echo "background: none" >"$HOME/.fluxbox/overlay"
     fluxbox >"$work/wm.log" 2>&1 &
     ;;
 *)

@@ -4,6 +4,10 @@
 # fails; informational and pedantic tags are shown.
 # Usage: lintian.sh PACKAGE_DIR
 set -euo pipefail
+# lintian keeps its scratch files in TMPDIR: one of its own, removed afterwards.
+TMPDIR="$(mktemp -d)"
+export TMPDIR
+trap 'rm -rf "$TMPDIR"' EXIT
 changes="$(ls "$1"/kelmora_*.changes)"
 grep -q ' kelmora_[^ ]*\.dsc$' "$changes" ||
     { echo "$changes lists no source package" >&2; exit 1; }
