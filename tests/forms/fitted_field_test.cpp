@@ -417,12 +417,12 @@ TEST_F(FittedFieldTest, AFittedNegativeDifferenceIsRed) {
     shows(field, "-1,234,567,890.12");
     field.SetFontColor(clRed);
     // The theme fades the colour in.
-    settleUntil([&] {
+    ASSERT_TRUE(settleUntil([&] {
         GdkRGBA colour;
         GtkStyleContext* style = gtk_widget_get_style_context(field.Handle());
         gtk_style_context_get_color(style, gtk_style_context_get_state(style), &colour);
         return colour.red > 0.99 && colour.green < 0.01;
-    });
+    })) << "the field's text never turned red";
     const Drawing drawing(field.Handle());
     const Box box = textBox(field);
     int red = 0, dark = 0;
@@ -499,11 +499,11 @@ TEST_F(OwnField, FollowsALargerTypeAndItsSmallestTypeGrowsWithIt) {
                                    GTK_STYLE_PROVIDER_PRIORITY_APPLICATION + 1);
     g_object_unref(larger);
     // The new type takes effect with the next frame.
-    settleUntil([&] {
+    ASSERT_TRUE(settleUntil([&] {
         const PangoFontDescription* font =
             pango_context_get_font_description(gtk_widget_get_pango_context(entry));
         return pango_font_description_get_size(font) == 18 * PANGO_SCALE;
-    });
+    })) << "the field never took the 18-pt type";
     EXPECT_FALSE(fittedText(GTK_ENTRY(entry)).whole);
     EXPECT_EQ(tip(), "154.35");
 

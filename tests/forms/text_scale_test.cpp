@@ -61,7 +61,8 @@ void expectWholeCaption(GtkWidget* widget) {
 }
 
 void waitMapped(GtkWidget* widget) {
-    settleUntil([widget] { return gtk_widget_get_mapped(widget) != FALSE; });
+    ASSERT_TRUE(settleUntil([widget] { return gtk_widget_get_mapped(widget) != FALSE; }))
+        << "the window was never mapped";
 }
 
 GtkScrolledWindow* scrollerOf(GtkWidget* page) {
@@ -218,9 +219,9 @@ TEST(TextScale, FocusScrollsIntoView) {
     gtk_window_resize(window, width, height / 2);
     GtkAdjustment* vertical =
         gtk_scrolled_window_get_vadjustment(scrollerOf(HauptForm->Page1.Handle()));
-    settleUntil([vertical] {
+    ASSERT_TRUE(settleUntil([vertical] {
         return gtk_adjustment_get_page_size(vertical) < gtk_adjustment_get_upper(vertical);
-    });
+    })) << "the page never became taller than its scrolled area";
     ASSERT_LT(gtk_adjustment_get_page_size(vertical), gtk_adjustment_get_upper(vertical));
     EXPECT_EQ(gtk_adjustment_get_value(vertical), 0);
 
@@ -246,9 +247,9 @@ TEST(TextScale, FocusScrollsIntoView) {
     }
     gtk_window_resize(window, width, height);
     gtk_adjustment_set_value(vertical, 0);
-    settleUntil([vertical] {
+    ASSERT_TRUE(settleUntil([vertical] {
         return gtk_adjustment_get_page_size(vertical) >= gtk_adjustment_get_upper(vertical);
-    });
+    })) << "the scrolled area never grew back to hold its page";
 }
 
 bool showingToScreenReaders(TControl& control) {
@@ -270,10 +271,10 @@ TEST(TextScale, AWidgetInAScrolledPageReportsWhereItIs) {
     gtk_window_resize(window, width, height / 2);
     GtkAdjustment* vertical =
         gtk_scrolled_window_get_vadjustment(scrollerOf(HauptForm->Page1.Handle()));
-    settleUntil([vertical] {
+    ASSERT_TRUE(settleUntil([vertical] {
         return gtk_adjustment_get_page_size(vertical) + scaled(200) <
                gtk_adjustment_get_upper(vertical);
-    });
+    })) << "the page never became 200 px taller than its scrolled area";
     // To the end of the page: the description in view, "Hefestamm laden" above it.
     gtk_adjustment_set_value(vertical, gtk_adjustment_get_upper(vertical));
     settle();
@@ -300,9 +301,9 @@ TEST(TextScale, AWidgetInAScrolledPageReportsWhereItIs) {
     }
     gtk_window_resize(window, width, height);
     gtk_adjustment_set_value(vertical, 0);
-    settleUntil([vertical] {
+    ASSERT_TRUE(settleUntil([vertical] {
         return gtk_adjustment_get_page_size(vertical) >= gtk_adjustment_get_upper(vertical);
-    });
+    })) << "the scrolled area never grew back to hold its page";
 }
 
 // The About window opens on the monitor that shows the main window, at its declared place
