@@ -4,7 +4,7 @@
 #include "forms/about/TAboutBox.h"
 #include "forms/main/THauptForm.h"
 #include "forms/startup.h"
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 #include <benchmark/benchmark.h>
 

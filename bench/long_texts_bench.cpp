@@ -8,7 +8,7 @@
 #include "forms/main/Hefe.h"
 #include "forms/main/THauptForm.h"
 #include "forms/startup.h"
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 #include <algorithm>
 #include <chrono>

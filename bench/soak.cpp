@@ -5,7 +5,7 @@
 #include "forms/main/Hefe.h"
 #include "forms/main/THauptForm.h"
 #include "forms/startup.h"
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 #include <cstdio>
 #include <fstream>

@@ -3,7 +3,7 @@
 // display connected, then the main window and the hidden About window created (the About
 // window is built at its first use). A layout that does not match its class raises
 // LayoutError.
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 namespace kelmora {
 

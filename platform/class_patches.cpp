@@ -1,8 +1,8 @@
 #include "platform/class_patches.h"
 
-#include "platform/break_chances.h"
-#include "platform/pictures.h"
-#include "platform/text_scale.h"
+#include "core/break_chances.h"
+#include "platform/desktop/pictures.h"
+#include "platform/screen/text_scale.h"
 
 #include <gtk/gtk-a11y.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 // The About window: name, version, description, disclaimer and the distribution terms.
-#include "platform/form.h"
+#include "platform/framework/form.h"
 
 #include <functional>
 #include <string>

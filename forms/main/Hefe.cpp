@@ -3,7 +3,7 @@
 #include "core/hefeprofil.h"
 #include "core/meldungen.h"
 #include "forms/main/THauptForm.h"
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 namespace kelmora {
 

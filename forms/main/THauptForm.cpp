@@ -3,7 +3,7 @@
 #include "core/anreicherung.h"
 #include "core/numbers/shortened_figure.h"
 #include "forms/about/TAboutBox.h"
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 namespace kelmora {
 

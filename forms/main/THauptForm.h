@@ -3,8 +3,8 @@
 // handlers read the fields, hand their texts to the calculations and show what comes back.
 #include "core/ausgabe.h"
 #include "core/rechenstand.h"
-#include "platform/form.h"
-#include "platform/open_dialog.h"
+#include "platform/desktop/open_dialog.h"
+#include "platform/framework/form.h"
 
 #include <string>
 #include <utility>

@@ -1,7 +1,7 @@
 // The main window's keys: Enter in an input presses the button it belongs to, F1 opens the
 // guide in the desktop's viewer.
 #include "forms/main/THauptForm.h"
-#include "platform/show_document.h"
+#include "platform/desktop/show_document.h"
 
 namespace kelmora {
 

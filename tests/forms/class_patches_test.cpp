@@ -2,7 +2,7 @@
 // that a new GTK no longer calls fails here. (The accessible children of a page built at first
 // use are checked in first_use_test.cpp, in a process of their own.)
 #include "form_support.h"
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 // result field, when it is left. The shortening rule itself is unit-tested.
 #include "core/numbers/shortened_figure.h"
 #include "form_support.h"
-#include "platform/fitted_field.h"
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
+#include "platform/widgets/fitted_field.h"
 
 #include <gtest/gtest.h>
 

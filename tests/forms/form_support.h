@@ -3,7 +3,7 @@
 #include "core/anreicherung.h"
 #include "forms/about/TAboutBox.h"
 #include "forms/main/THauptForm.h"
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
 #include <gtk/gtk.h>
 

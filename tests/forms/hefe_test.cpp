@@ -5,7 +5,7 @@
 // halt and the shipped examples are tested without a display in the unit tests.
 #include "form_support.h"
 #include "forms/main/Hefe.h"
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
 #include "tests/temp_folder.h"
 #include "tests/yeast_sample.h"
 

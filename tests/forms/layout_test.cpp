@@ -2,7 +2,7 @@
 // out: a theme that silently enlarges a widget breaks the layout, and this is where it shows.
 // Places and sizes are declared at 96 dpi and grow with the desktop's text scale.
 #include "form_support.h"
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
 
 #include <gtest/gtest.h>
 

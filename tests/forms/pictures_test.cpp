@@ -3,7 +3,7 @@
 // at most as much as cairo's bilinear scaling of the bitmap blurs it. The pictures themselves
 // come at the desktop's text scale, like their boxes.
 #include "form_support.h"
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 // CMakeLists.txt) on a screen that holds the scaled window: no caption is cut, every widget
 // lies inside its page and the page needs no scrolling, the status bar lies inside the window.
 #include "form_support.h"
-#include "platform/scrolling_pages.h"
-#include "platform/text_scale.h"
-#include "platform/window_fit.h"
+#include "platform/screen/scrolling_pages.h"
+#include "platform/screen/text_scale.h"
+#include "platform/screen/window_fit.h"
 
 #include <gtest/gtest.h>
 

@@ -81,8 +81,8 @@ const std::set<std::string>& programTexts() {
         // Texts in the sources that are shown to the user: string literals, whole.
         static const std::regex literal(R"re("((?:[^"\\\n]|\\.)*)")re");
         std::vector<std::filesystem::path> sources = {root / "core/meldungen.cpp",
-                                                      root / "platform/open_dialog.cpp",
-                                                      root / "platform/error_report.cpp"};
+                                                      root / "platform/desktop/open_dialog.cpp",
+                                                      root / "platform/desktop/error_report.cpp"};
         for (const char* folder : {"forms/main", "forms/about"})
             for (const auto& entry : std::filesystem::directory_iterator(root / folder))
                 if (entry.path().extension() == ".cpp")

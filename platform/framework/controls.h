@@ -1,7 +1,7 @@
 #pragma once
 // The widget classes the windows are declared with: thin handles over the GTK widgets that a
 // layout creates, with only the operations the program uses.
-#include "platform/fitted_field.h"
+#include "platform/widgets/fitted_field.h"
 
 #include <gtk/gtk.h>
 
@@ -64,7 +64,7 @@ class TEdit : public TControl {
     // Whether the user has changed the text since the program last set it.
     bool Modified() const { return modified_; }
     // A text too long for the field is shown fitted while the field has no focus, shortened
-    // by `forms` (see platform/fitted_field.h); a result field shows its start again when
+    // by `forms` (see platform/widgets/fitted_field.h); a result field shows its start again when
     // left, and copying it with nothing selected copies its whole text.
     void ShowFitted(ShortForms forms, FieldRole role);
     TColor FontColor() const { return fontColor_; }

@@ -1,4 +1,4 @@
-#include "platform/message_label.h"
+#include "platform/widgets/message_label.h"
 
 #include <algorithm>
 #include <map>

@@ -1,4 +1,4 @@
-#include "platform/scrolling_pages.h"
+#include "platform/screen/scrolling_pages.h"
 
 #include "platform/class_patches.h"
 

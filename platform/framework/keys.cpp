@@ -1,7 +1,7 @@
-#include "platform/keys.h"
+#include "platform/framework/keys.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/framework/application.h"
+#include "platform/framework/form.h"
 
 namespace kelmora {
 

@@ -1,9 +1,9 @@
-#include "platform/error_report.h"
+#include "platform/desktop/error_report.h"
 
-#include "platform/break_chances.h"
-#include "platform/message_label.h"
-#include "platform/text_encoding.h"
-#include "platform/text_scale.h"
+#include "core/break_chances.h"
+#include "platform/framework/text_encoding.h"
+#include "platform/screen/text_scale.h"
+#include "platform/widgets/message_label.h"
 
 namespace kelmora {
 

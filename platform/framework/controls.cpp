@@ -1,9 +1,9 @@
-#include "platform/controls.h"
+#include "platform/framework/controls.h"
 
-#include "platform/application.h"
-#include "platform/break_chances.h"
+#include "core/break_chances.h"
 #include "platform/class_patches.h"
-#include "platform/text_encoding.h"
+#include "platform/framework/application.h"
+#include "platform/framework/text_encoding.h"
 
 namespace kelmora {
 

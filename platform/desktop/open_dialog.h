@@ -1,7 +1,7 @@
 #pragma once
 // The file-open dialog: the desktop's own where it has one, modal; remembers the last
 // confirmed file between uses.
-#include "platform/controls.h"
+#include "platform/framework/controls.h"
 
 #include <string>
 

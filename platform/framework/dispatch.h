@@ -1,7 +1,7 @@
 #pragma once
 // The one road from a GTK signal to a handler of a form: every C++ exception is caught here
 // and handed to the application's error report, so none crosses a GTK frame.
-#include "platform/controls.h"
+#include "platform/framework/controls.h"
 
 #include <functional>
 

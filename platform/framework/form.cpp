@@ -1,13 +1,13 @@
-#include "platform/form.h"
+#include "platform/framework/form.h"
 
-#include "platform/application.h"
 #include "platform/class_patches.h"
-#include "platform/dispatch.h"
-#include "platform/layered_area.h"
-#include "platform/lazy_part.h"
-#include "platform/scrolling_pages.h"
-#include "platform/text_scale.h"
-#include "platform/window_fit.h"
+#include "platform/framework/application.h"
+#include "platform/framework/dispatch.h"
+#include "platform/framework/lazy_part.h"
+#include "platform/screen/scrolling_pages.h"
+#include "platform/screen/text_scale.h"
+#include "platform/screen/window_fit.h"
+#include "platform/widgets/layered_area.h"
 
 namespace kelmora {
 

@@ -1,7 +1,7 @@
 #pragma once
 // A part of a window that is built only when it is first needed: until then its members stand
 // in for their widgets, and the first use of any of them builds the whole part.
-#include "platform/controls.h"
+#include "platform/framework/controls.h"
 
 #include <functional>
 #include <map>

@@ -3,8 +3,8 @@
 // names its widget members and its handlers in two tables; every declared id must have a
 // member and every declared handler a method, or the program stops at start (for a part built
 // on first use: when it is built).
-#include "platform/controls.h"
-#include "platform/keys.h"
+#include "platform/framework/controls.h"
+#include "platform/framework/keys.h"
 
 #include <functional>
 #include <initializer_list>
@@ -51,7 +51,7 @@ class TForm : public TObject {
     std::string Caption() const;
     // The control bound to the widget of this declared name, or null.
     TControl* FindControl(const std::string& name) const;
-    // What the window's keys do beyond GTK's own (see platform/keys.h).
+    // What the window's keys do beyond GTK's own (see platform/framework/keys.h).
     const TKeyTable& Keys() const { return keys_; }
 
   protected:

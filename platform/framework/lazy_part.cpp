@@ -1,8 +1,8 @@
-#include "platform/lazy_part.h"
+#include "platform/framework/lazy_part.h"
 
-#include "platform/application.h"
 #include "platform/class_patches.h"
-#include "platform/form.h"
+#include "platform/framework/application.h"
+#include "platform/framework/form.h"
 
 #include <cstdio>
 #include <cstdlib>

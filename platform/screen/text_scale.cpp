@@ -1,4 +1,4 @@
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
 
 #include <cctype>
 #include <cmath>

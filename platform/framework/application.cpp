@@ -1,8 +1,8 @@
-#include "platform/application.h"
+#include "platform/framework/application.h"
 
-#include "platform/error_report.h"
-#include "platform/pictures.h"
-#include "platform/theme.h"
+#include "platform/desktop/error_report.h"
+#include "platform/desktop/pictures.h"
+#include "platform/desktop/theme.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
-#include "platform/theme.h"
+#include "platform/desktop/theme.h"
 
-#include "platform/text_scale.h"
+#include "platform/screen/text_scale.h"
 
 #include <gtk/gtk.h>
 

@@ -1,4 +1,4 @@
-#include "platform/text_encoding.h"
+#include "platform/framework/text_encoding.h"
 
 #include <glib.h>
 

@@ -1,7 +1,7 @@
-#include "platform/dispatch.h"
+#include "platform/framework/dispatch.h"
 
-#include "platform/application.h"
-#include "platform/form.h"
+#include "platform/framework/application.h"
+#include "platform/framework/form.h"
 
 #include <cstring>
 

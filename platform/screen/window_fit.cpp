@@ -1,7 +1,7 @@
-#include "platform/window_fit.h"
+#include "platform/screen/window_fit.h"
 
-#include "platform/scrolling_pages.h"
-#include "platform/text_scale.h"
+#include "platform/screen/scrolling_pages.h"
+#include "platform/screen/text_scale.h"
 
 #include <gdk/gdkx.h>
 

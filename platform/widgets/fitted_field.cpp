@@ -1,4 +1,4 @@
-#include "platform/fitted_field.h"
+#include "platform/widgets/fitted_field.h"
 
 #include <algorithm>
 

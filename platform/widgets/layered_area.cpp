@@ -1,4 +1,4 @@
-#include "platform/layered_area.h"
+#include "platform/widgets/layered_area.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "platform/open_dialog.h"
+#include "platform/desktop/open_dialog.h"
 
 #include <memory>
 #include <sys/stat.h>

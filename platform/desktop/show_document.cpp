@@ -1,4 +1,4 @@
-#include "platform/show_document.h"
+#include "platform/desktop/show_document.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #pragma once
 // The application object: owns the windows, runs the event loop and reports every error that
 // escapes a handler.
-#include "platform/error_report.h"
-#include "platform/form.h"
+#include "platform/desktop/error_report.h"
+#include "platform/framework/form.h"
 
 #include <functional>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "platform/break_chances.h"
+#include "core/break_chances.h"
 
 #include <string_view>
 

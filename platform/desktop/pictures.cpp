@@ -1,4 +1,4 @@
-#include "platform/pictures.h"
+#include "platform/desktop/pictures.h"
 
 #include <gtk/gtk.h>
 
