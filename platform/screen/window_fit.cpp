@@ -1,26 +1,55 @@
+// Placing a window on the work area, again each time the window manager frames it anew.
 #include "platform/screen/window_fit.h"
 
-#include "platform/screen/scrolling_pages.h"
+#include "core/window_span.h"
 #include "platform/screen/text_scale.h"
 
 #include <gdk/gdkx.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace kelmora {
 
 namespace {
 
-// The title bar and borders the window manager drew around the last window framed: the best
-// guess for the next one before it is framed.
-int decorationWidth = 0;
-int decorationHeight = 0;
+// The title bar and borders the window manager drew around a window; -1 until it is framed.
+struct Decoration {
+    int width = -1;
+    int height = -1;
+};
 
-GdkRectangle workAreaAt(GdkDisplay* display, int x, int y) {
+// What the fitting keeps for one window, attached to the window.
+struct Fitting {
+    Decoration framedWith;
+    ShrinkContent shrink;
+};
+
+constexpr const char* kFitting = "kelmora-window-fit";
+
+Fitting* fittingOf(GtkWindow* window) {
+    return static_cast<Fitting*>(g_object_get_data(G_OBJECT(window), kFitting));
+}
+
+// The decoration a window gets before it is framed: the one it was framed with last, else that
+// of the window it opens beside (one window manager frames both), else none.
+Decoration expectedDecoration(GtkWindow* window, GtkWindow* beside) {
+    for (GtkWindow* framed : {window, beside})
+        if (const Fitting* fitting = framed != nullptr ? fittingOf(framed) : nullptr;
+            fitting != nullptr && fitting->framedWith.width >= 0)
+            return fitting->framedWith;
+    return {0, 0};
+}
+
+Rect toRect(const GdkRectangle& box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+Rect workAreaAt(GdkDisplay* display, int x, int y) {
     GdkRectangle area{0, 0, 0, 0};
     if (GdkMonitor* monitor = gdk_display_get_monitor_at_point(display, x, y))
         gdk_monitor_get_workarea(monitor, &area);
-    return area;
+    return toRect(area);
 }
 
 bool onX11(GtkWidget* widget) {
@@ -34,19 +63,18 @@ GdkMonitor* monitorOf(GtkWindow* window) {
                : nullptr;
 }
 
-// Fits the content box (x, y, width, height) with its decoration into the work area.
-GdkRectangle fittedInto(GdkRectangle box, GdkRectangle area) {
-    return placeOnMonitor({0, 0, 0, 0}, area, box.x, box.y, box.width, box.height, decorationWidth,
-                          decorationHeight);
+// Fits the content box (x, y, width, height) with its decoration into the work area there.
+Rect fitted(GtkWidget* window, Rect box, Decoration decoration) {
+    return placeOnMonitor({0, 0, 0, 0}, workAreaAt(gtk_widget_get_display(window), box.x, box.y),
+                          box.x, box.y, box.width, box.height, decoration.width, decoration.height);
 }
 
-// ... into the work area there.
-GdkRectangle fitted(GtkWidget* window, GdkRectangle box) {
-    return fittedInto(box, workAreaAt(gtk_widget_get_display(window), box.x, box.y));
+bool shrinks(const Fitting& fitting, GtkWindow* window) {
+    return fitting.shrink && fitting.shrink(window);
 }
 
-// The width of the window's content, at least `width`: once its pages scroll, their scroll
-// bars stand beside them.
+// The width of the window's content, at least `width`: once its content shrinks, its scroll
+// bars stand beside it.
 int widthBesideScrollBars(GtkWindow* window, int width) {
     GtkWidget* content = gtk_bin_get_child(GTK_BIN(window));
     if (content == nullptr)
@@ -56,12 +84,6 @@ int widthBesideScrollBars(GtkWindow* window, int width) {
     return std::max(width, natural.width);
 }
 
-// The title bar and borders a window was last fitted with.
-struct Decoration {
-    int width = -1;
-    int height = -1;
-};
-
 // Each time the window manager frames the window anew (it draws a frame in steps), the whole
 // frame goes into the work area; moves alone leave the window where it is.
 gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
@@ -70,17 +92,16 @@ gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
     gdk_window_get_frame_extents(window, &frame);
     const int width = gdk_window_get_width(window);
     const int height = gdk_window_get_height(window);
-    auto* fittedWith = static_cast<Decoration*>(data);
+    auto* fitting = static_cast<Fitting*>(data);
     const Decoration now{std::max(0, frame.width - width), std::max(0, frame.height - height)};
-    if (now.width == fittedWith->width && now.height == fittedWith->height)
+    if (now.width == fitting->framedWith.width && now.height == fitting->framedWith.height)
         return FALSE;
-    *fittedWith = now;
-    decorationWidth = now.width;
-    decorationHeight = now.height;
-    GdkRectangle box = fitted(widget, {frame.x, frame.y, width, height});
-    if ((box.width < width || box.height < height) && scrollPages(GTK_WINDOW(widget)))
+    fitting->framedWith = now;
+    Rect box = fitted(widget, {frame.x, frame.y, width, height}, now);
+    if ((box.width < width || box.height < height) && shrinks(*fitting, GTK_WINDOW(widget)))
         box = fitted(widget,
-                     {frame.x, frame.y, widthBesideScrollBars(GTK_WINDOW(widget), width), height});
+                     {frame.x, frame.y, widthBesideScrollBars(GTK_WINDOW(widget), width), height},
+                     now);
     if (box.x != frame.x || box.y != frame.y)
         gtk_window_move(GTK_WINDOW(widget), box.x, box.y);
     if (box.width != width || box.height != height)
@@ -88,23 +109,20 @@ gboolean fitFrame(GtkWidget* widget, GdkEvent*, gpointer data) {
     return FALSE;
 }
 
+// The window's fitting, made at its first placing.
+Fitting& fittingFor(GtkWindow* window) {
+    if (Fitting* fitting = fittingOf(window))
+        return *fitting;
+    auto* fitting = new Fitting;
+    g_object_set_data_full(G_OBJECT(window), kFitting, fitting,
+                           [](gpointer data) { delete static_cast<Fitting*>(data); });
+    // Only an X11 window manager places windows where programs ask.
+    if (onX11(GTK_WIDGET(window)))
+        g_signal_connect(window, "configure-event", G_CALLBACK(fitFrame), fitting);
+    return *fitting;
+}
+
 } // namespace
-
-GdkRectangle placeOnMonitor(GdkRectangle monitor, GdkRectangle area, int left, int top, int width,
-                            int height, int decorationWidth, int decorationHeight) {
-    const GdkRectangle box{monitor.x + left, monitor.y + top, width, height};
-    if (area.width <= 0 || area.height <= 0)
-        return box;
-    const Span across = fitSpan({box.x, box.width}, decorationWidth, area.x, area.width);
-    const Span down = fitSpan({box.y, box.height}, decorationHeight, area.y, area.height);
-    return {across.start, down.start, across.length, down.length};
-}
-
-Span fitSpan(Span window, int decoration, int areaStart, int areaLength) {
-    const int length = std::max(1, std::min(window.length, areaLength - decoration));
-    const int last = areaStart + areaLength - (length + decoration);
-    return {std::clamp(window.start, areaStart, std::max(areaStart, last)), length};
-}
 
 bool onOtherMonitors(GtkWindow* window, GtkWindow* other) {
     GdkMonitor* one = monitorOf(window);
@@ -112,8 +130,10 @@ bool onOtherMonitors(GtkWindow* window, GtkWindow* other) {
     return one != nullptr && two != nullptr && one != two;
 }
 
-void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside) {
+void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside, ShrinkContent shrink) {
     GtkWidget* widget = GTK_WIDGET(window);
+    Fitting& fitting = fittingFor(window);
+    fitting.shrink = std::move(shrink);
     // The declared size at the text scale, or what the content asks for where that is more:
     // the fonts do not grow by exactly the scale. (At scale 1 the declared size is what the
     // content asks for, and measuring it here would cost the start-up time.)
@@ -128,30 +148,25 @@ void placeWindow(GtkWindow* window, int left, int top, GtkWindow* beside) {
         height = std::max(height, natural.height);
     }
     // The screen's origin, or the corner of the monitor that shows the other window.
-    GdkRectangle origin{0, 0, 0, 0};
-    GdkRectangle area = workAreaAt(gtk_widget_get_display(widget), scaled(left), scaled(top));
+    Rect origin{0, 0, 0, 0};
+    Rect area = workAreaAt(gtk_widget_get_display(widget), scaled(left), scaled(top));
     if (GdkMonitor* monitor = beside != nullptr ? monitorOf(beside) : nullptr) {
-        gdk_monitor_get_geometry(monitor, &origin);
-        gdk_monitor_get_workarea(monitor, &area);
+        GdkRectangle geometry, workArea;
+        gdk_monitor_get_geometry(monitor, &geometry);
+        gdk_monitor_get_workarea(monitor, &workArea);
+        origin = toRect(geometry);
+        area = toRect(workArea);
     }
-    GdkRectangle box = placeOnMonitor(origin, area, scaled(left), scaled(top), width, height,
-                                      decorationWidth, decorationHeight);
-    if ((box.width < width || box.height < height) && scrollPages(window))
+    const Decoration decoration = expectedDecoration(window, beside);
+    Rect box = placeOnMonitor(origin, area, scaled(left), scaled(top), width, height,
+                              decoration.width, decoration.height);
+    if ((box.width < width || box.height < height) && shrinks(fitting, window))
         box = placeOnMonitor(origin, area, scaled(left), scaled(top),
-                             widthBesideScrollBars(window, width), height, decorationWidth,
-                             decorationHeight);
+                             widthBesideScrollBars(window, width), height, decoration.width,
+                             decoration.height);
     if (box.width != declaredWidth || box.height != declaredHeight)
         gtk_window_set_default_size(window, box.width, box.height);
     gtk_window_move(window, box.x, box.y);
-    // Only an X11 window manager places windows where programs ask.
-    constexpr const char* kFitting = "kelmora-fitted-with-frame";
-    if (onX11(widget) && g_object_get_data(G_OBJECT(widget), kFitting) == nullptr) {
-        g_object_set_data(G_OBJECT(widget), kFitting, widget);
-        g_signal_connect_data(
-            widget, "configure-event", G_CALLBACK(fitFrame), new Decoration,
-            [](gpointer data, GClosure*) { delete static_cast<Decoration*>(data); },
-            GConnectFlags(0));
-    }
 }
 
 } // namespace kelmora
