@@ -1,7 +1,9 @@
+// The error report: a message dialog whose long message scrolls.
 #include "platform/desktop/error_report.h"
 
 #include "core/break_chances.h"
 #include "platform/framework/text_encoding.h"
+#include "platform/screen/scrolling_pages.h"
 #include "platform/screen/text_scale.h"
 #include "platform/widgets/message_label.h"
 
@@ -31,12 +33,8 @@ void boundMessage(GtkMessageDialog* dialog, const std::string& text) {
     gtk_widget_set_valign(label, gtk_widget_get_valign(ownLabel));
     // Screen readers read the message without the break chances.
     atk_object_set_name(gtk_widget_get_accessible(label), text.c_str());
-    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_NEVER,
-                                   GTK_POLICY_AUTOMATIC);
     // As wide as the label would be on its own, as tall as it needs up to the bound.
-    gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scrolled), TRUE);
-    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+    GtkWidget* scrolled = scrolledAreaOfNaturalSize(GTK_POLICY_NEVER, GTK_POLICY_AUTOMATIC);
     gtk_scrolled_window_set_max_content_height(GTK_SCROLLED_WINDOW(scrolled),
                                                scaled(kLongestMessageHeight));
     gtk_container_add(GTK_CONTAINER(scrolled), label);

@@ -1,4 +1,6 @@
 #pragma once
+// The default error report: the modal dialog that shows an error that escaped a handler and
+// asks whether the program goes on.
 #include <gtk/gtk.h>
 
 #include <string>

@@ -1,6 +1,8 @@
+// Moving notebook pages into scrolled areas that keep the focused widget in view.
 #include "platform/screen/scrolling_pages.h"
 
 #include "platform/class_patches.h"
+#include "platform/screen/fixed_places.h"
 
 #include <string>
 #include <vector>
@@ -21,10 +23,6 @@ void showFocusedBox(GtkContainer*, GtkWidget* child, gpointer scrolled) {
     gtk_adjustment_clamp_page(gtk_scrolled_window_get_vadjustment(area), box.y, box.y + box.height);
 }
 
-bool isPageOfPlaces(GtkWidget* widget) {
-    return GTK_IS_FIXED(widget) || GTK_IS_LAYOUT(widget);
-}
-
 void collectNotebooks(GtkWidget* widget, gpointer found) {
     if (GTK_IS_NOTEBOOK(widget))
         static_cast<std::vector<GtkNotebook*>*>(found)->push_back(GTK_NOTEBOOK(widget));
@@ -33,15 +31,11 @@ void collectNotebooks(GtkWidget* widget, gpointer found) {
 }
 
 GtkWidget* scrolledAreaFor(GtkWidget* page) {
-    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
     // The vertical scroll bar stands beside the page, always: GTK's overlay bars stay hidden
     // until the pointer moves over the page, and nothing would show that the page goes on
     // below. The area asks for the bar's width besides the page's.
-    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), GTK_POLICY_AUTOMATIC,
-                                   GTK_POLICY_ALWAYS);
+    GtkWidget* scrolled = scrolledAreaOfNaturalSize(GTK_POLICY_AUTOMATIC, GTK_POLICY_ALWAYS);
     gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(scrolled), FALSE);
-    gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scrolled), TRUE);
-    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
     if (const char* id = gtk_buildable_get_name(GTK_BUILDABLE(page))) {
         const std::string name = std::string(id) + "Scroll";
         gtk_buildable_set_name(GTK_BUILDABLE(scrolled), name.c_str());
@@ -80,7 +74,7 @@ void moveIntoScrolledArea(GtkNotebook* notebook, GtkWidget* page) {
 
 } // namespace
 
-bool scrollPages(GtkWindow* window) {
+bool wrapPagesInScrolledAreas(GtkWindow* window) {
     // Screen readers learn where the widgets of a scrolled page are through a patch of GTK's
     // widget accessible.
     reportScrolledExtents();
@@ -90,7 +84,7 @@ bool scrollPages(GtkWindow* window) {
     for (GtkNotebook* notebook : notebooks) {
         std::vector<GtkWidget*> pages;
         for (int n = 0; n < gtk_notebook_get_n_pages(notebook); ++n)
-            if (GtkWidget* page = gtk_notebook_get_nth_page(notebook, n); isPageOfPlaces(page))
+            if (GtkWidget* page = gtk_notebook_get_nth_page(notebook, n); holdsFixedPlaces(page))
                 pages.push_back(page);
         for (GtkWidget* page : pages)
             moveIntoScrolledArea(notebook, page);
@@ -102,11 +96,19 @@ bool scrollPages(GtkWindow* window) {
     return g_object_get_data(G_OBJECT(window), kScrolls) != nullptr;
 }
 
+GtkWidget* scrolledAreaOfNaturalSize(GtkPolicyType horizontal, GtkPolicyType vertical) {
+    GtkWidget* scrolled = gtk_scrolled_window_new(nullptr, nullptr);
+    gtk_scrolled_window_set_policy(GTK_SCROLLED_WINDOW(scrolled), horizontal, vertical);
+    gtk_scrolled_window_set_propagate_natural_width(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+    gtk_scrolled_window_set_propagate_natural_height(GTK_SCROLLED_WINDOW(scrolled), TRUE);
+    return scrolled;
+}
+
 void followFocus(GtkScrolledWindow* scrolled) {
     GtkWidget* content = gtk_bin_get_child(GTK_BIN(scrolled));
     if (GTK_IS_VIEWPORT(content))
         content = gtk_bin_get_child(GTK_BIN(content));
-    if (isPageOfPlaces(content))
+    if (holdsFixedPlaces(content))
         g_signal_connect_after(content, "set-focus-child", G_CALLBACK(showFocusedBox), scrolled);
 }
 

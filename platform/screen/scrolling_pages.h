@@ -9,7 +9,11 @@ namespace kelmora {
 // Moves every page of fixed places of the window's notebooks into a scrolled area named
 // after the page ("Page1" scrolls in "Page1Scroll"); pages already there stay as they are.
 // Whether the window's pages scroll (now or since an earlier call).
-bool scrollPages(GtkWindow* window);
+bool wrapPagesInScrolledAreas(GtkWindow* window);
+
+// A scrolled area that asks for the natural size of what it holds, up to any bound set on it,
+// with scroll bars as the two policies say.
+GtkWidget* scrolledAreaOfNaturalSize(GtkPolicyType horizontal, GtkPolicyType vertical);
 
 // The scrolled area brings the whole box of its page's focused widget into view.
 void followFocus(GtkScrolledWindow* scrolled);

@@ -1,4 +1,7 @@
+// Reading the desktop's text scale and applying it to layouts and style sheets.
 #include "platform/screen/text_scale.h"
+
+#include "platform/screen/fixed_places.h"
 
 #include <cctype>
 #include <cmath>
@@ -32,7 +35,7 @@ void scaleWidget(GtkWidget* widget, gpointer) {
                                     height > 0 ? scaled(height) : height);
 
     GtkWidget* parent = gtk_widget_get_parent(widget);
-    if (parent != nullptr && (GTK_IS_FIXED(parent) || GTK_IS_LAYOUT(parent))) {
+    if (parent != nullptr && holdsFixedPlaces(parent)) {
         int x = 0, y = 0;
         gtk_container_child_get(GTK_CONTAINER(parent), widget, "x", &x, "y", &y, nullptr);
         gtk_container_child_set(GTK_CONTAINER(parent), widget, "x", scaled(x), "y", scaled(y),
