@@ -261,7 +261,7 @@ void reportScrolledExtents() {
 
 // ---- GtkContainerAccessible: AtkObjectClass::get_n_children and ref_child -------------------
 // Replaces both with versions that first build the part of the window that fills the
-// container (a notebook page whose widgets are built at first use, see lazy_part.h). A page
+// container (a notebook page whose widgets are built at first use, see lazy_part_builder.h). A page
 // is a plain container, so its accessible is GTK's container accessible; without the patch a
 // screen reader would find the page empty until the page had been shown once. Checked on
 // GTK 3.24.38. Guarded by the form test (tests/forms/first_use_test.cpp)

@@ -1,3 +1,4 @@
+// Start-up of the display, the event loop, and running handlers with the error report.
 #include "platform/framework/application.h"
 
 #include "platform/desktop/error_report.h"
@@ -15,10 +16,12 @@ TApplication* Application = nullptr;
 namespace {
 
 // A file name without its folders and its extension.
-std::string fileTitle(std::string name) {
-    auto slash = name.rfind('/');
-    if (slash != std::string::npos)
-        name.erase(0, slash + 1);
+std::string fileTitle(const std::string& path) {
+    if (path.empty())
+        return path;
+    gchar* base = g_path_get_basename(path.c_str());
+    std::string name = base;
+    g_free(base);
     auto dot = name.rfind('.');
     if (dot != std::string::npos && dot > 0)
         name.erase(dot);
@@ -129,11 +132,12 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 }
 
 void TApplication::DispatchWhenIdle(std::function<void()> handler) {
-    auto* waiting = new std::function<void()>(std::move(handler));
+    auto* waiting =
+        new std::function<void()>([this, handler = std::move(handler)] { Dispatch(handler); });
     g_idle_add_full(
         G_PRIORITY_DEFAULT_IDLE,
         +[](gpointer data) {
-            Application->Dispatch(*static_cast<std::function<void()>*>(data));
+            (*static_cast<std::function<void()>*>(data))();
             return G_SOURCE_REMOVE;
         },
         waiting, +[](gpointer data) { delete static_cast<std::function<void()>*>(data); });

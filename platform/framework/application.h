@@ -29,6 +29,7 @@ class TApplication {
     // Creates a window of class T into `reference`; the first one created is the main window.
     template <class T> void CreateForm(T*& reference) {
         auto form = std::make_unique<T>();
+        form->owner_ = this;
         reference = form.get();
         if (mainForm_ == nullptr)
             mainForm_ = form.get();
@@ -81,6 +82,8 @@ class TApplication {
     Reporter reporter_;
 };
 
+// The program's application, set at start-up, for the windows' own code; the class library
+// reaches it through each window's Owner.
 extern TApplication* Application;
 
 } // namespace kelmora

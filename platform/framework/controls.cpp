@@ -1,8 +1,10 @@
+// What the controls do with their GTK widgets.
 #include "platform/framework/controls.h"
 
 #include "core/break_chances.h"
 #include "platform/class_patches.h"
 #include "platform/framework/application.h"
+#include "platform/framework/form.h"
 #include "platform/framework/text_encoding.h"
 
 namespace kelmora {
@@ -233,7 +235,9 @@ void TNotebook::OnPageChange(std::function<void()> handler) {
     onPageChange_ = std::move(handler);
     g_signal_connect_after(Handle(), "switch-page",
                            G_CALLBACK(+[](GtkNotebook*, GtkWidget*, guint, gpointer self) {
-                               Application->Dispatch(static_cast<TNotebook*>(self)->onPageChange_);
+                               auto* notebook = static_cast<TNotebook*>(self);
+                               TApplication* application = notebook->Owner()->Owner();
+                               application->Dispatch(notebook->onPageChange_);
                            }),
                            this);
 }

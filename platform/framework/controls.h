@@ -11,6 +11,8 @@
 
 namespace kelmora {
 
+class TForm;
+
 class TObject {
   public:
     virtual ~TObject() = default;
@@ -43,11 +45,19 @@ class TControl : public TObject {
     void AttachLater(TLazyPart* part, const std::string& name);
     GtkWidget* Handle() const;
     const std::string& Name() const { return name_; }
+    // The window whose layout declares the control; its application runs the control's
+    // handlers.
+    TForm* Owner() const { return owner_; }
 
   protected:
     GtkWidget* widget_ = nullptr;
     std::string name_;
     TLazyPart* part_ = nullptr;
+
+  private:
+    // Set by the window as it binds its members.
+    TForm* owner_ = nullptr;
+    friend class TForm;
 };
 
 // Whether a field is typed into or only written by the calculations.

@@ -1,3 +1,4 @@
+// Connecting GTK signals to the handlers of a form.
 #include "platform/framework/dispatch.h"
 
 #include "platform/framework/application.h"
@@ -11,7 +12,7 @@ namespace {
 
 void onSignal(GObject*, gpointer data) {
     auto* slot = static_cast<HandlerSlot*>(data);
-    Application->Dispatch([slot] { slot->method(slot->form); });
+    slot->form->Owner()->Dispatch([slot] { slot->method(slot->form); });
 }
 
 // A menu of the window's own (a field's context menu, the menu bar) takes the keyboard and
@@ -45,7 +46,7 @@ void onActivation(GObject* window, GParamSpec*, gpointer data) {
         return;
     }
     auto* slot = static_cast<HandlerSlot*>(data);
-    Application->DispatchActivation([slot] { slot->method(slot->form); });
+    slot->form->Owner()->DispatchActivation([slot] { slot->method(slot->form); });
 }
 
 } // namespace
@@ -55,15 +56,6 @@ void connectSlot(GObject* object, const char* signal, HandlerSlot* slot) {
         g_signal_connect(object, signal, G_CALLBACK(onActivation), slot);
     else
         g_signal_connect(object, signal, G_CALLBACK(onSignal), slot);
-}
-
-gboolean closeBoxPressed(TForm* form) {
-    if (Application->MainForm() == form)
-        Application->Terminate();
-    else
-        form->Hide();
-    // The windows live until the program ends; nothing is destroyed here.
-    return TRUE;
 }
 
 } // namespace kelmora

@@ -1,15 +1,33 @@
+// Building a form from its declared layout, binding its members and handlers, showing it.
 #include "platform/framework/form.h"
 
 #include "platform/class_patches.h"
 #include "platform/framework/application.h"
 #include "platform/framework/dispatch.h"
-#include "platform/framework/lazy_part.h"
+#include "platform/framework/lazy_part_builder.h"
+#include "platform/screen/fixed_places.h"
 #include "platform/screen/scrolling_pages.h"
 #include "platform/screen/text_scale.h"
 #include "platform/screen/window_fit.h"
 #include "platform/widgets/layered_area.h"
 
 namespace kelmora {
+
+namespace {
+
+// The window manager's close box: the main window ends the program, any other window only
+// hides. The windows live until the program ends; nothing is destroyed here.
+gboolean closeBoxPressed(GtkWidget*, GdkEvent*, gpointer self) {
+    auto* form = static_cast<TForm*>(self);
+    TApplication* application = form->Owner();
+    if (application != nullptr && application->MainForm() == form)
+        application->Terminate();
+    else
+        form->Hide();
+    return TRUE;
+}
+
+} // namespace
 
 TForm::TForm(const std::string& className) : className_(className) {}
 
@@ -61,11 +79,12 @@ void TForm::SetVisible(bool visible) {
         // (A window built on first use learns its declared place as it is built.)
         GtkWindow* window = Window();
         // Any other window opens on the monitor that shows the main window, where that is.
-        const TForm* main = Application != nullptr ? Application->MainForm() : nullptr;
+        const TForm* main = owner_ != nullptr ? owner_->MainForm() : nullptr;
         GtkWindow* beside =
             main != nullptr && main != this && main->Visible() ? main->Window() : nullptr;
+        // Where the work area cannot hold the window whole, its pages scroll.
         if (!placed_ || (beside != nullptr && onOtherMonitors(window, beside)))
-            placeWindow(window, left_, top_, beside);
+            placeWindow(window, left_, top_, beside, wrapPagesInScrolledAreas);
         placed_ = true;
         gtk_widget_show(GTK_WIDGET(window));
     } else if (window_ != nullptr)
@@ -91,7 +110,8 @@ void TForm::Build(std::initializer_list<Member> members, std::initializer_list<H
 void TForm::BuildOnFirstUse(std::initializer_list<Member> members,
                             std::initializer_list<Handler> handlers, int left, int top) {
     handlers_.assign(handlers);
-    lazyWindow_ = std::make_unique<LazyPart>(
+    lazyWindow_ = std::make_unique<LazyPartBuilder>(
+        *this,
         [this, list = std::vector<Member>(members), left, top] { buildWindow(list, left, top); },
         [this](const std::string& name) { return declaredCaption(name); });
     bindLater(members, lazyWindow_.get());
@@ -104,7 +124,8 @@ void TForm::BuildPageOnFirstUse(TPage& page, const std::string& widgets,
         gtk_widget_get_ancestor(pageWidget, GTK_TYPE_NOTEBOOK) == nullptr)
         throw LayoutError("layout " + resourcePath() + ": '" + page.Name() +
                           "' is no page of fixed places in a notebook");
-    auto part = std::make_unique<LazyPart>(
+    auto part = std::make_unique<LazyPartBuilder>(
+        *this,
         [this, &page, widgets, list = std::vector<Member>(members)] {
             buildPage(page, widgets, list);
         },
@@ -127,11 +148,7 @@ void TForm::buildWindow(const std::vector<Member>& members, int left, int top) {
     // Placed when first shown, when its size is known.
     left_ = left;
     top_ = top;
-    // The close box: the main window ends the program, any other window only hides.
-    g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) {
-                         return closeBoxPressed(static_cast<TForm*>(self));
-                     }),
-                     this);
+    g_signal_connect(window_, "delete-event", G_CALLBACK(closeBoxPressed), this);
 }
 
 void TForm::buildPage(TPage& page, const std::string& widgets, const std::vector<Member>& members) {
@@ -192,13 +209,15 @@ void TForm::bindMembers(const std::vector<Member>& members) {
             throw LayoutError("layout " + resourcePath() + ": widget '" + member.name + "' is a " +
                               G_OBJECT_TYPE_NAME(object) + ", not a " +
                               g_type_name(member.control->Kind()));
+        member.control->owner_ = this;
         member.control->Attach(object, member.name);
         controls_.emplace(member.name, member.control);
     }
 }
 
-void TForm::bindLater(const std::vector<Member>& members, LazyPart* part) {
+void TForm::bindLater(const std::vector<Member>& members, LazyPartBuilder* part) {
     for (const Member& member : members) {
+        member.control->owner_ = this;
         member.control->AttachLater(part, member.name);
         controls_.emplace(member.name, member.control);
     }
@@ -261,7 +280,7 @@ void TForm::finishWidgets(GtkWidget* root) {
         const char* id = gtk_buildable_get_name(GTK_BUILDABLE(item->data));
         if (id != nullptr && g_str_has_prefix(id, "___") == FALSE)
             atk_object_set_accessible_id(gtk_widget_get_accessible(GTK_WIDGET(item->data)), id);
-        if (GTK_IS_FIXED(item->data) || GTK_IS_LAYOUT(item->data))
+        if (holdsFixedPlaces(GTK_WIDGET(item->data)))
             followDeclaredTabOrder(GTK_CONTAINER(item->data));
         if (GTK_IS_SCROLLED_WINDOW(item->data))
             followFocus(GTK_SCROLLED_WINDOW(item->data));

@@ -1,8 +1,10 @@
 #pragma once
 // A window built from the declared layout stored under its class name. The derived class
-// names its widget members and its handlers in two tables; every declared id must have a
-// member and every declared handler a method, or the program stops at start (for a part built
-// on first use: when it is built).
+// names its widget members and its handlers in two tables. Every member must name a widget of
+// its kind that the layout declares, and every handler the layout declares must be in the
+// table, or the program stops at start (for a part built on first use: when it is built). The
+// layout may declare ids that have no member: containers that only hold and place other
+// widgets, and objects that only describe one for screen readers.
 #include "platform/framework/controls.h"
 #include "platform/framework/keys.h"
 
@@ -22,7 +24,8 @@ struct LayoutError : std::logic_error {
 };
 
 struct HandlerSlot;
-class LazyPart;
+class LazyPartBuilder;
+class TApplication;
 
 class TForm : public TObject {
   public:
@@ -53,6 +56,9 @@ class TForm : public TObject {
     TControl* FindControl(const std::string& name) const;
     // What the window's keys do beyond GTK's own (see platform/framework/keys.h).
     const TKeyTable& Keys() const { return keys_; }
+    // The application that created the window: it runs the window's handlers and knows the
+    // main window.
+    TApplication* Owner() const { return owner_; }
 
   protected:
     // Builds the window and binds members and handlers; called once by the derived
@@ -79,7 +85,7 @@ class TForm : public TObject {
     void buildPage(TPage& page, const std::string& widgets, const std::vector<Member>& members);
     std::string declaredCaption(const std::string& name) const;
     void bindMembers(const std::vector<Member>& members);
-    void bindLater(const std::vector<Member>& members, LazyPart* part);
+    void bindLater(const std::vector<Member>& members, LazyPartBuilder* part);
     void connectHandlers();
     void finishWidgets(GtkWidget* root);
 
@@ -93,9 +99,12 @@ class TForm : public TObject {
     std::vector<Handler> handlers_;
     std::vector<std::unique_ptr<HandlerSlot>> slots_;
     std::map<std::string, TControl*> controls_;
-    std::unique_ptr<LazyPart> lazyWindow_;
-    std::vector<std::unique_ptr<LazyPart>> lazyPages_;
+    std::unique_ptr<LazyPartBuilder> lazyWindow_;
+    std::vector<std::unique_ptr<LazyPartBuilder>> lazyPages_;
     TKeyTable keys_;
+    // Set by the application as it creates the window.
+    TApplication* owner_ = nullptr;
+    friend class TApplication;
 };
 
 } // namespace kelmora

@@ -1,3 +1,4 @@
+// The key presses a window answers itself, and what each does.
 #include "platform/framework/keys.h"
 
 #include "platform/framework/application.h"
@@ -65,11 +66,11 @@ gboolean onKeyPress(GtkWidget* widget, GdkEventKey* event, gpointer data) {
     }
     const bool plain = (event->state & GDK_SHIFT_MASK) == 0;
     if (event->keyval == GDK_KEY_F1 && plain && keys.help) {
-        Application->Dispatch(keys.help);
+        form->Owner()->Dispatch(keys.help);
         return TRUE;
     }
     if (event->keyval == GDK_KEY_Escape && plain && keys.escape) {
-        Application->Dispatch(keys.escape);
+        form->Owner()->Dispatch(keys.escape);
         return TRUE;
     }
     return FALSE;

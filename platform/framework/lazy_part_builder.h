@@ -1,6 +1,7 @@
 #pragma once
-// A part of a window that is built only when it is first needed: until then its members stand
-// in for their widgets, and the first use of any of them builds the whole part.
+// What builds a part of a form's layout when it is first needed (the TLazyPart its controls
+// see): until then the part's members stand in for their widgets, and the first use of any of
+// them builds the whole part.
 #include "platform/framework/controls.h"
 
 #include <functional>
@@ -9,15 +10,17 @@
 
 namespace kelmora {
 
-class LazyPart : public TLazyPart {
+class TForm;
+
+class LazyPartBuilder : public TLazyPart {
   public:
-    // `build` creates and binds the part's widgets; `declaredCaption` reads the caption the
-    // layout gives a label, without building anything.
-    LazyPart(std::function<void()> build,
-             std::function<std::string(const std::string&)> declaredCaption);
-    ~LazyPart() override;
-    LazyPart(const LazyPart&) = delete;
-    LazyPart& operator=(const LazyPart&) = delete;
+    // `build` creates and binds the part's widgets of `form`; `declaredCaption` reads the
+    // caption the layout gives a label, without building anything.
+    LazyPartBuilder(const TForm& form, std::function<void()> build,
+                    std::function<std::string(const std::string&)> declaredCaption);
+    ~LazyPartBuilder() override;
+    LazyPartBuilder(const LazyPartBuilder&) = delete;
+    LazyPartBuilder& operator=(const LazyPartBuilder&) = delete;
 
     void Realize() override;
     std::string DeclaredCaption(const std::string& name) override;
@@ -32,6 +35,7 @@ class LazyPart : public TLazyPart {
     bool FillsNotebookChild(GtkWidget* child) const;
 
   private:
+    const TForm& form_;
     std::function<void()> build_;
     std::function<std::string(const std::string&)> declaredCaption_;
     std::map<std::string, std::string> captions_;

@@ -1,4 +1,5 @@
 #pragma once
+// Text from file bytes, made fit for GTK to show.
 #include <string>
 
 namespace kelmora {
