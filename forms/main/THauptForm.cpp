@@ -126,6 +126,7 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     for (TEdit* feld : Ergebnisfelder())
         feld->ShowFitted(shortenedForms, FieldRole::Result);
 
+    OpenDialogHefe.Name = "OpenDialogHefe";
     OpenDialogHefe.Title = "Open existing file";
     OpenDialogHefe.DefaultExt = ".*.yea";
     OpenDialogHefe.FileName = "Hefstammdateien";
