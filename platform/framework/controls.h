@@ -63,11 +63,14 @@ class TEdit : public TControl {
     void SetText(const std::string& text);
     // Whether the user has changed the text since the program last set it.
     bool Modified() const { return modified_; }
-    // A text too long for the field is shown fitted while the field has no focus, shortened
-    // by `forms` (see platform/widgets/fitted_field.h); a result field shows its start again when
-    // left, and copying it with nothing selected copies its whole text.
-    void ShowFitted(ShortForms forms, FieldRole role);
+    // Makes the field a fitted field in its role. In either role, a text too long for the
+    // field is shown fitted while the field has no focus, shortened by `forms` (see
+    // platform/widgets/fitted_field.h). A result field also changes how it is left and
+    // copied: it shows its start again when it loses the focus, and copying it with nothing
+    // selected copies its whole text. A field of a part not yet built becomes one when built.
+    void MakeFittedField(ShortForms forms, FieldRole role);
     TColor FontColor() const { return fontColor_; }
+    // Red shows through the theme's style class "clRed".
     void SetFontColor(TColor color);
     // Marks the field as holding a text a calculation could not read: GTK's error style, the
     // hint as its tooltip and the accessibility state "invalid entry". An empty hint clears
