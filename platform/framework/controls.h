@@ -5,7 +5,6 @@
 
 #include <gtk/gtk.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -16,11 +15,8 @@ class TObject {
     virtual ~TObject() = default;
 };
 
-// Colours as 0x00BBGGRR, plus the system's window-text colour.
-using TColor = std::uint32_t;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clWindowText = 0x80000008;
+// The text colours a field shows: the system's window-text colour, or red.
+enum TColor { clWindowText, clRed };
 
 // A part of a window that is built only when it is first needed (see TForm).
 class TLazyPart {
