@@ -1,4 +1,5 @@
 #pragma once
+// The program's modal error report, and the text it shows for a message.
 #include <gtk/gtk.h>
 
 #include <string>
