@@ -1,3 +1,5 @@
+// The patches of GTK's classes, one section each: what it replaces, why, and the test that
+// guards it.
 #include "platform/class_patches.h"
 
 #include "core/break_chances.h"

@@ -7,8 +7,6 @@ namespace kelmora {
 
 namespace {
 
-constexpr std::string_view kCut = "\u2026";
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -111,7 +109,7 @@ class Forms {
   private:
     static std::string make(const std::string& before, const std::string& digits, std::size_t kept,
                             const std::string& after) {
-        return before + digits.substr(0, kept) + std::string(kCut) + after;
+        return before + digits.substr(0, kept) + std::string(kCutMark) + after;
     }
 
     std::size_t longest_;

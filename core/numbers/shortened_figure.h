@@ -8,6 +8,9 @@
 
 namespace kelmora {
 
+// What ends a cut text, here and where a field cuts a text that is no figure: "…".
+inline constexpr std::string_view kCutMark = "\u2026";
+
 // The forms of a figure written in either format ("-14,730.20", "1.7764652596175E-14",
 // "13.199999999999999"), longest first:
 //   1. fewer decimals: "-14,730.2…", down to one decimal, or, below 1, down to the first

@@ -122,10 +122,11 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     for (TEdit* feld :
          {&AlkTolMinEdit, &AlkTolMaxEdit, &BrixEdit, &MostgewichtEdit, &MengeEdit, &RestsuesseEdit,
           &EditSaeureAnsatzMenge, &EditSaeureVorhanden, &EditSaeureGewuenscht})
-        feld->ShowFitted(shortenedForms, FieldRole::Input);
+        feld->MakeFittedField(shortenedForms, FieldRole::Input);
     for (TEdit* feld : Ergebnisfelder())
-        feld->ShowFitted(shortenedForms, FieldRole::Result);
+        feld->MakeFittedField(shortenedForms, FieldRole::Result);
 
+    OpenDialogHefe.Name = "OpenDialogHefe";
     OpenDialogHefe.Title = "Open existing file";
     OpenDialogHefe.DefaultExt = ".*.yea";
     OpenDialogHefe.FileName = "Hefstammdateien";

@@ -7,16 +7,24 @@ namespace kelmora {
 
 namespace {
 
-std::string baseName(const std::string& path) {
-    auto slash = path.rfind('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+// A string GLib made for the caller, copied and freed.
+std::string taken(gchar* text) {
+    std::unique_ptr<gchar, decltype(&g_free)> owned(text, g_free);
+    return owned.get();
 }
 
-std::string dirName(const std::string& path) {
-    auto slash = path.rfind('/');
-    if (slash == std::string::npos)
+// The name after the last "/"; none for a path that ends in a folder ("/", "a/") or is empty.
+std::string baseName(const std::string& path) {
+    if (path.empty() || path.back() == '/')
         return "";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return taken(g_path_get_basename(path.c_str()));
+}
+
+// The folder before the last "/" ("/" for "/name"); none for a name without a folder.
+std::string dirName(const std::string& path) {
+    if (path.find('/') == std::string::npos)
+        return "";
+    return taken(g_path_get_dirname(path.c_str()));
 }
 
 bool exists(const std::string& path) {
@@ -64,8 +72,7 @@ void addFilters(GtkFileChooser* chooser, const std::string& filter) {
 std::string TOpenDialog::StartFolder() const {
     if (!folder_.empty())
         return folder_;
-    std::unique_ptr<gchar, decltype(&g_free)> current(g_get_current_dir(), g_free);
-    return current.get();
+    return taken(g_get_current_dir());
 }
 
 // The declared default extension may be written as a pattern (".*.yea"): a name is completed
@@ -91,13 +98,15 @@ namespace {
 
 // The desktop's own chooser has no widget of ours; GTK's, used where the desktop offers
 // none, gets the dialog's name for screen readers and tests.
-void nameShownChooser(GtkWindow* parent) {
+void nameShownChooser(GtkWindow* parent, const std::string& name) {
+    if (name.empty())
+        return;
     GList* windows = gtk_window_list_toplevels();
     for (GList* item = windows; item != nullptr; item = item->next) {
         GtkWidget* window = GTK_WIDGET(item->data);
         if (GTK_IS_FILE_CHOOSER_DIALOG(window) && gtk_widget_get_visible(window) &&
             gtk_window_get_transient_for(GTK_WINDOW(window)) == parent)
-            atk_object_set_accessible_id(gtk_widget_get_accessible(window), "OpenDialogHefe");
+            atk_object_set_accessible_id(gtk_widget_get_accessible(window), name.c_str());
     }
     g_list_free(windows);
 }
@@ -138,7 +147,7 @@ bool TOpenDialog::Execute(GtkWindow* parent) {
     Answer answer{g_main_loop_new(nullptr, FALSE)};
     g_signal_connect(dialog, "response", G_CALLBACK(answered), &answer);
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
-    nameShownChooser(parent);
+    nameShownChooser(parent, Name);
     g_main_loop_run(answer.loop);
     g_main_loop_unref(answer.loop);
 

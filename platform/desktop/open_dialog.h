@@ -9,6 +9,9 @@ namespace kelmora {
 
 class TOpenDialog : public TObject {
   public:
+    // The name the owning window knows the dialog by; GTK's chooser shows it to screen
+    // readers as its accessible id.
+    std::string Name;
     std::string Title;
     std::string DefaultExt;
     // The file chosen when the dialog opens, where it exists in the folder it opens in; after

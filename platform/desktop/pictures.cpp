@@ -1,3 +1,4 @@
+// Decoding a layout's PNG picture at the size of its box.
 #include "platform/desktop/pictures.h"
 
 #include <gtk/gtk.h>

@@ -1,8 +1,11 @@
+// The program's style sheet, installed for the whole screen.
 #include "platform/desktop/theme.h"
 
 #include "platform/screen/text_scale.h"
 
 #include <gtk/gtk.h>
+
+#include <string>
 
 namespace kelmora {
 
@@ -12,8 +15,7 @@ namespace {
 // ask for 34 px where the layout gives 23); these rules let every declared size hold. The
 // font size is in points and so grows with the desktop's text scale; the lengths in pixels
 // grow with it.
-constexpr const char* kCss = R"css(
-* { font-family: "DejaVu Sans Condensed", "DejaVu Sans"; font-size: 9pt; }
+constexpr const char* kRules = R"css(
 entry { min-height: 0; padding: 0 3px; }
 button { min-height: 0; min-width: 0; padding: 0 4px; }
 menubar { min-height: 0; padding: 0; }
@@ -29,11 +31,16 @@ frame.bevel > border { border-style: solid; border-width: 1px;
     border-color: #9a9996 #ffffff #ffffff #9a9996; }
 )css";
 
+std::string styleSheet() {
+    return "\n* { font-family: \"DejaVu Sans Condensed\", \"DejaVu Sans\"; font-size: " +
+           std::to_string(kTypePoints) + "pt; }" + kRules;
+}
+
 } // namespace
 
 void installTheme() {
     GtkCssProvider* provider = gtk_css_provider_new();
-    const std::string css = scaledStyle(kCss);
+    const std::string css = scaledStyle(styleSheet());
     gtk_css_provider_load_from_data(provider, css.c_str(), -1, nullptr);
     gtk_style_context_add_provider_for_screen(gdk_screen_get_default(),
                                               GTK_STYLE_PROVIDER(provider),

@@ -3,6 +3,9 @@
 
 namespace kelmora {
 
+// The type size of every widget, in points; it grows with the desktop's text scale.
+inline constexpr int kTypePoints = 9;
+
 void installTheme();
 
 } // namespace kelmora

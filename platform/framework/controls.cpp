@@ -54,7 +54,7 @@ void TEdit::SetText(const std::string& text) {
         gtk_editable_set_position(GTK_EDITABLE(Handle()), 0);
 }
 
-void TEdit::ShowFitted(ShortForms forms, FieldRole role) {
+void TEdit::MakeFittedField(ShortForms forms, FieldRole role) {
     forms_ = forms;
     role_ = role;
     // A field of a part not yet built is fitted when it is built.

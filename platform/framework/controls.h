@@ -5,7 +5,6 @@
 
 #include <gtk/gtk.h>
 
-#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -18,11 +17,8 @@ class TObject {
     virtual ~TObject() = default;
 };
 
-// Colours as 0x00BBGGRR, plus the system's window-text colour.
-using TColor = std::uint32_t;
-constexpr TColor clRed = 0x0000FF;
-constexpr TColor clNavy = 0x800000;
-constexpr TColor clWindowText = 0x80000008;
+// The text colours a field shows: the system's window-text colour, or red.
+enum TColor { clWindowText, clRed };
 
 // A part of a window that is built only when it is first needed (see TForm).
 class TLazyPart {
@@ -73,11 +69,14 @@ class TEdit : public TControl {
     void SetText(const std::string& text);
     // Whether the user has changed the text since the program last set it.
     bool Modified() const { return modified_; }
-    // A text too long for the field is shown fitted while the field has no focus, shortened
-    // by `forms` (see platform/widgets/fitted_field.h); a result field shows its start again when
-    // left, and copying it with nothing selected copies its whole text.
-    void ShowFitted(ShortForms forms, FieldRole role);
+    // Makes the field a fitted field in its role. In either role, a text too long for the
+    // field is shown fitted while the field has no focus, shortened by `forms` (see
+    // platform/widgets/fitted_field.h). A result field also changes how it is left and
+    // copied: it shows its start again when it loses the focus, and copying it with nothing
+    // selected copies its whole text. A field of a part not yet built becomes one when built.
+    void MakeFittedField(ShortForms forms, FieldRole role);
     TColor FontColor() const { return fontColor_; }
+    // Red shows through the theme's style class "clRed".
     void SetFontColor(TColor color);
     // Marks the field as holding a text a calculation could not read: GTK's error style, the
     // hint as its tooltip and the accessibility state "invalid entry". An empty hint clears

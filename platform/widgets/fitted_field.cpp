@@ -1,4 +1,7 @@
+// Drawing a field's text fitted to its width, and how number fields take the focus and copy.
 #include "platform/widgets/fitted_field.h"
+
+#include "core/numbers/shortened_figure.h"
 
 #include <algorithm>
 
@@ -8,7 +11,6 @@ namespace {
 
 constexpr const char* kFieldKey = "kelmora-fitted-field";
 constexpr const char* kResultKey = "kelmora-result-field";
-constexpr std::string_view kCut = "\u2026";
 // Steps by which the type shrinks until the text fits.
 constexpr double kTypeStep = 0.02;
 
@@ -62,12 +64,12 @@ std::string cutAtEnd(GtkWidget* widget, const std::string& text, int room, std::
     std::size_t fitting = 0, tooLong = ends.size();
     while (tooLong - fitting > 1) {
         const std::size_t middle = (fitting + tooLong) / 2;
-        if (widthAt(widget, text.substr(0, ends[middle]) + std::string(kCut), scale) <= room)
+        if (widthAt(widget, text.substr(0, ends[middle]) + std::string(kCutMark), scale) <= room)
             fitting = middle;
         else
             tooLong = middle;
     }
-    return text.substr(0, fitting < ends.size() ? ends[fitting] : 0) + std::string(kCut);
+    return text.substr(0, fitting < ends.size() ? ends[fitting] : 0) + std::string(kCutMark);
 }
 
 GtkBorder sum(GtkBorder a, GtkBorder b) {
@@ -208,7 +210,7 @@ FittedText fittedText(GtkEntry* entry) {
             return {form, kSmallestType, false};
     // No form fits whole: a part of one could read as another number ("1…E-" for 1…E-4), so
     // the field shows that it holds more than it can show, and no digit.
-    return {std::string(kCut), 1.0, false};
+    return {std::string(kCutMark), 1.0, false};
 }
 
 void showFittedWhenUnfocused(GtkEntry* entry, ShortForms forms) {

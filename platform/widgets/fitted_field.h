@@ -6,6 +6,8 @@
 // which is also the field's tooltip. With the focus, the field shows and scrolls through its
 // whole text as usual. Text, type and width are measured afresh at every drawing, so a new
 // font or size is followed at once.
+#include "platform/desktop/theme.h"
+
 #include <gtk/gtk.h>
 
 #include <cstddef>
@@ -15,9 +17,9 @@
 
 namespace kelmora {
 
-// The smallest type a field shrinks to, as a part of its own type size: three quarters
-// (6.75 pt of 9 pt), with room for the rounding of glyph widths at every text scale.
-inline constexpr double kSmallestType = 0.75;
+// The smallest type a field shrinks to, as a part of its own type size: 6.75 pt, still
+// readable, with room for the rounding of glyph widths at every text scale.
+inline constexpr double kSmallestType = 6.75 / kTypePoints;
 
 // Shorter forms of a text, longest first, of at most `longest` characters (or the shortest
 // alone); none for a text the rule does not know, which is then cut at its end.

@@ -1,3 +1,4 @@
+// KelmoraLayeredArea: a GtkOverlay subclass whose size is that of its largest layer.
 #include "platform/widgets/layered_area.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// KelmoraMessageLabel: a GtkLabel subclass that keeps its measured width and heights until
+// its text or type changes.
 #include "platform/widgets/message_label.h"
 
 #include <algorithm>

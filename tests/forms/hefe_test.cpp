@@ -250,8 +250,9 @@ class DialogScript {
             return failure_;
         return "the dialog closed before the script pressed a button";
     }
-    // What the dialog showed when it opened: title, folder, the chosen file, the buttons.
-    std::string title, folder, chosen, accept, cancel;
+    // What the dialog showed when it opened: title, folder, the chosen file, the buttons, and
+    // the name screen readers know it by.
+    std::string title, folder, chosen, accept, cancel, accessibleId;
 
   private:
     // The shown file dialog, or with `shown` false any file dialog: the last resort when
@@ -331,6 +332,8 @@ class DialogScript {
             chosen = taken(gtk_file_chooser_get_filename(chooser));
             accept = caption(dialog, GTK_RESPONSE_ACCEPT);
             cancel = caption(dialog, GTK_RESPONSE_CANCEL);
+            const char* id = atk_object_get_accessible_id(gtk_widget_get_accessible(dialog));
+            accessibleId = id != nullptr ? id : "";
             if (entry_)
                 gtk_file_chooser_set_filename(chooser, entry_->c_str());
         }
@@ -431,6 +434,7 @@ TEST_F(HefeLadenTest, ConfirmedFileIsShownAndThePageRecalculated) {
     EXPECT_EQ(script.title, "Open existing file");
     EXPECT_EQ(script.accept, "_Öffnen");
     EXPECT_EQ(script.cancel, "_Abbrechen");
+    EXPECT_EQ(script.accessibleId, "OpenDialogHefe");
     EXPECT_EQ(HauptForm->OpenDialogHefe.FileName, path);
     EXPECT_EQ(shown(), (Profile{"Testhefe", "12", "14", "Gaert bis 14 Vol%."}));
     // 12 and 14 vol% need 94.8 and 110.6 degrees Oechsle.
@@ -538,6 +542,17 @@ TEST_F(FreshDialog, FirstUseOpensInTheWorkingFolderWithNothingChosen) {
     EXPECT_FALSE(dialog.Execute(HauptForm->Window()));
     EXPECT_TRUE(script.opened()) << script.failure();
     EXPECT_EQ(script.folder, fs::current_path().string());
+    // A dialog the program has not named gets no name of another one.
+    EXPECT_EQ(script.accessibleId, "");
+}
+
+// The dialog is known to screen readers by the name its window gives it.
+TEST_F(FreshDialog, IsKnownByTheNameGivenToIt) {
+    dialog.Name = "OpenDialogProbe";
+    DialogScript script(std::nullopt);
+    EXPECT_FALSE(dialog.Execute(HauptForm->Window()));
+    EXPECT_TRUE(script.opened()) << script.failure();
+    EXPECT_EQ(script.accessibleId, "OpenDialogProbe");
 }
 
 // The preset name is chosen where the working folder holds such a file.
