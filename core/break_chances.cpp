@@ -16,11 +16,14 @@ std::string withBreakChances(const std::string& text) {
     for (char c : text) {
         const bool continuationByte = (static_cast<unsigned char>(c) & 0xC0) == 0x80;
         if (!continuationByte) {
-            if (run == kLongestRun) {
+            // A line end breaks the run itself; a break chance right before one would take it
+            // away with the chance in withoutBreakChances.
+            const bool lineEnd = c == '\n' || c == '\r';
+            if (run == kLongestRun && !lineEnd) {
                 result += kBreakChance;
                 run = 0;
             }
-            run = c == ' ' || c == '\t' ? 0 : run + 1;
+            run = c == ' ' || c == '\t' || lineEnd ? 0 : run + 1;
         }
         result += c;
     }

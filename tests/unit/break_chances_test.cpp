@@ -50,6 +50,11 @@ TEST(WithBreakChances, AfterEveryHundredCharactersOfARun) {
         {"tab resets", times("a", 99) + "\t" + times("b", 101),
          times("a", 99) + "\t" + times("b", 100) + Z + "b"},
         {"blank after a run of 100", a100 + " " + a100, a100 + Z + " " + a100},
+        // A line end ends a run without a break chance before it.
+        {"line end after a run of 100", a100 + "\n" + a100 + "b", a100 + "\n" + a100 + Z + "b"},
+        {"CR LF after a run of 100", a100 + "\r\n" + "b", a100 + "\r\nb"},
+        {"line end resets", times("a", 99) + "\n" + times("b", 101),
+         times("a", 99) + "\n" + times("b", 100) + Z + "b"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(withBreakChances(c.text), c.expected) << c.title;
@@ -146,6 +151,8 @@ TEST(WithoutBreakChances, GivesBackTheTextShownInParagraphs) {
         "Zeile eins\nZeile zwei\n" + times("x", 150) + "\nEnde\n",
         times("Wort ", 2000),
         times("a", 99) + "\t" + times("b", 300),
+        a100 + "\nb",
+        a100 + "\r\n" + a100 + "\n\n" + times("c", 201),
     };
     for (const std::string& text : texts)
         for (std::size_t longest : {50, 120, 8 * 1024})
