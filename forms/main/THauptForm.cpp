@@ -1,4 +1,4 @@
-// The main window built from its layout: members, handlers, fitted fields, keys and menu.
+// The main window built from its layout, the texts and colours calculations give it, its menu.
 #include "forms/main/THauptForm.h"
 
 #include "core/numbers/shortened_figure.h"
