@@ -1,3 +1,4 @@
+// The first page's calculation: must weights, sugar and sweeteners for both tolerances.
 #include "core/anreicherung.h"
 
 #include "core/felder.h"
@@ -5,6 +6,7 @@
 #include "core/numbers/grouped_format.h"
 
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 namespace kelmora {
@@ -17,6 +19,11 @@ constexpr Extended kOechsleProVolProzent = 7.9L;
 constexpr Extended kCyclamat = 40.0L;
 constexpr Extended kAspartam = 180.0L;
 constexpr Extended kSaccharin = 425.0L;
+
+// A result field of the page; one the page does not list stops the build.
+consteval const char* ergebnis(std::string_view id) {
+    return gelistet(kErgebnisfelder, id);
+}
 
 } // namespace
 
@@ -78,10 +85,10 @@ Ausgabe Berechnen(const AnreicherungFelder& f, Rechenstand& s) {
 
         // The enrichment amount follows the sign of its difference, not its own: a volume of
         // 0 gives -0.00 in red. Exactly zero stays in the window-text colour.
-        aus.farben = {{"Editzuckermindiff", s.ZuckerMinDiff < 0},
-                      {"Editzuckermaxdiff", s.ZuckerMaxDiff < 0},
-                      {"EditAufzuckerMin", s.ZuckerMinDiff < 0},
-                      {"EditAufzuckerMax", s.ZuckerMaxDiff < 0}};
+        aus.farben = {{ergebnis("Editzuckermindiff"), s.ZuckerMinDiff < 0},
+                      {ergebnis("Editzuckermaxdiff"), s.ZuckerMaxDiff < 0},
+                      {ergebnis("EditAufzuckerMin"), s.ZuckerMinDiff < 0},
+                      {ergebnis("EditAufzuckerMax"), s.ZuckerMaxDiff < 0}};
     });
     return aus;
 }

@@ -6,39 +6,23 @@
 #include "core/ausgabe.h"
 #include "core/felder.h"
 #include "core/rechenstand.h"
+#include "core/seitenfelder.h"
 
-#include <array>
 #include <string>
 
 namespace kelmora {
 
-// The fields the calculation reads, each with its id and text.
+// The fields the calculation reads, each with its id and text; the ids are the first page's.
 struct AnreicherungFelder {
     AnreicherungFelder() = default;
     AnreicherungFelder(std::string alkTolMin, std::string alkTolMax, std::string mostgewicht,
                        std::string menge, std::string restsuesse);
-    Feld AlkTolMinEdit{"AlkTolMinEdit"};
-    Feld AlkTolMaxEdit{"AlkTolMaxEdit"};
-    Feld MostgewichtEdit{"MostgewichtEdit"};
-    Feld MengeEdit{"MengeEdit"};
-    Feld RestsuesseEdit{"RestsuesseEdit"};
+    Feld AlkTolMinEdit{gelistet(kEingabefelder, "AlkTolMinEdit")};
+    Feld AlkTolMaxEdit{gelistet(kEingabefelder, "AlkTolMaxEdit")};
+    Feld MostgewichtEdit{gelistet(kEingabefelder, "MostgewichtEdit")};
+    Feld MengeEdit{gelistet(kEingabefelder, "MengeEdit")};
+    Feld RestsuesseEdit{gelistet(kEingabefelder, "RestsuesseEdit")};
 };
-
-// The eighteen result fields, by the ids the window's layout declares, in the order the
-// calculation writes them: the minimum column before the maximum. The one list of them: the
-// calculation writes by it, and the unit, form and end-to-end tests take it from here.
-// clang-format off
-inline constexpr std::array<const char*, 18> kErgebnisfelder = {
-    "EditMinOe",                       "EditMaxOe",
-    "EditZuckermingl",                 "EditZuckermaxgl",
-    "EditTatZuckerglMin",              "EditTatZuckerglMax",
-    "Editzuckermindiff",               "Editzuckermaxdiff",
-    "EditAufzuckerMin",                "EditAufzuckerMax",
-    "EditRestsuesseMengeMin",          "EditRestsuesseMengeMax",
-    "EditRestsuesseCyclamatMengeMin",  "EditRestsuesseCyclamatMengeMax",
-    "EditRestsuesseAspartamMengeMin",  "EditRestsuesseAspartamMengeMax",
-    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax"};
-// clang-format on
 
 // Every input is read, and every figure computed, before the first text is given: a field
 // that cannot be read or a result that overflows gives no texts, only the halt. The

@@ -1,3 +1,4 @@
+// Where a long word may break, marked with invisible break chances.
 #include "core/break_chances.h"
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Reading a field's number, and the halt that names the field and why it could not be read.
 #include "core/felder.h"
 
 #include "core/numbers/errors.h"

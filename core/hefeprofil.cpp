@@ -1,9 +1,11 @@
+// Reading a yeast profile file into the kept values and the texts the first page shows.
 #include "core/hefeprofil.h"
 
 #include "core/felder.h"
 #include "core/numbers/errors.h"
 #include "core/numbers/general_format.h"
 #include "core/numbers/text_file.h"
+#include "core/seitenfelder.h"
 
 namespace kelmora {
 
@@ -61,8 +63,8 @@ Ausgabe HefeDateiLesen(const std::string& Pfad, Rechenstand& s) {
         Datei.close();
         // Nothing is shown before the whole file is read: the page shows all of it or none.
         aus.schreibe("LabelHefe", s.Hefe_Name);
-        aus.schreibe("AlkTolMinEdit", formatGeneral(s.AlkTolMin));
-        aus.schreibe("AlkTolMaxEdit", formatGeneral(s.AlkTolMax));
+        aus.schreibe(gelistet(kEingabefelder, "AlkTolMinEdit"), formatGeneral(s.AlkTolMin));
+        aus.schreibe(gelistet(kEingabefelder, "AlkTolMaxEdit"), formatGeneral(s.AlkTolMax));
         aus.schreibe("HefenDescr", s.Hefe_Descr);
     } catch (const FeldHalt& halt) {
         aus.halt = halt.halt;

@@ -1,8 +1,13 @@
+// The German messages of the status bar, the fields' tooltips and the guide's opening.
 #include "core/meldungen.h"
 
 #include <algorithm>
 
 namespace kelmora {
+
+const char* const kDateiNichtGefunden = "Datei nicht gefunden";
+const char* const kKeinGueltigerPfad = "kein gültiger Pfad";
+const char* const kUnbekannterFehler = "unbekannter Fehler";
 
 namespace {
 
@@ -72,7 +77,7 @@ std::string Ladefehler(const Halt& halt, const std::string& pfad) {
     std::string grund;
     switch (halt.grund) {
     case Haltgrund::DateiFehlt:
-        grund = "Datei nicht gefunden";
+        grund = kDateiNichtGefunden;
         break;
     case Haltgrund::KeineDatei:
         grund = "keine Datei";
@@ -97,6 +102,10 @@ std::string Ladefehler(const Halt& halt, const std::string& pfad) {
         break;
     }
     return "Hefestamm " + zitiert(dateiname(pfad)) + " nicht geladen: " + grund + ".";
+}
+
+std::string AnleitungNichtGeoeffnet(const std::string& grund) {
+    return "Anleitung nicht geöffnet: " + grund;
 }
 
 std::string AufSeite(const std::string& seite, const std::string& meldung) {

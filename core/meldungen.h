@@ -1,5 +1,6 @@
 #pragma once
-// What the user is told when a calculation or a profile load stops: German, one line each.
+// What the user is told when a calculation or a profile load stops, or the guide does not
+// open: German, one line each.
 #include "core/ausgabe.h"
 
 #include <string>
@@ -19,5 +20,15 @@ std::string AufSeite(const std::string& seite, const std::string& meldung);
 
 // For the status bar after a yeast profile could not be loaded: the file's name and why.
 std::string Ladefehler(const Halt& halt, const std::string& pfad);
+
+// Why a document of the program's own did not open in the desktop's viewer, where the viewer
+// gives no words of its own.
+extern const char* const kDateiNichtGefunden;
+extern const char* const kKeinGueltigerPfad;
+extern const char* const kUnbekannterFehler;
+
+// For the status bar, or the About window where F1 was pressed there: that the guide did not
+// open, and why.
+std::string AnleitungNichtGeoeffnet(const std::string& grund);
 
 } // namespace kelmora

@@ -1,9 +1,11 @@
+// Oechsle, Brix and sugar per litre, and the texts of the two must-weight fields.
 #include "core/mostgewicht.h"
 
 #include "core/felder.h"
 #include "core/numbers/extended.h"
 #include "core/numbers/general_format.h"
 #include "core/numbers/number_reader.h"
+#include "core/seitenfelder.h"
 
 namespace kelmora {
 
@@ -38,9 +40,11 @@ std::string OechsleText(const std::string& brixText) {
 
 Ausgabe BrixAuffrischen(const std::string& oechsleText) {
     Ausgabe aus;
-    const Feld oechsle("MostgewichtEdit", oechsleText);
-    haltend(aus,
-            [&] { aus.schreibe("BrixEdit", formatGeneral(Oe2Brix(leseDouble(aus, oechsle)))); });
+    const Feld oechsle(gelistet(kEingabefelder, "MostgewichtEdit"), oechsleText);
+    haltend(aus, [&] {
+        aus.schreibe(gelistet(kEingabefelder, "BrixEdit"),
+                     formatGeneral(Oe2Brix(leseDouble(aus, oechsle))));
+    });
     return aus;
 }
 

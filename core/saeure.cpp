@@ -1,9 +1,11 @@
+// The acid page's calculation: the difference, the acids to add, the calcium carbonate.
 #include "core/saeure.h"
 
 #include "core/felder.h"
 #include "core/numbers/general_format.h"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 namespace kelmora {
@@ -17,6 +19,11 @@ constexpr double kMilchSaeureDiff = 2.8;
 constexpr Extended kMilchSaeure80 = 1.25L;
 // Grams of calcium carbonate per gram of acid removed.
 constexpr Extended kCalziumCarbonatJeSaeure = 0.67L;
+
+// A result field of the page; one the page does not list stops the build.
+consteval const char* ergebnis(std::string_view id) {
+    return gelistet(kSaeureErgebnisfelder, id);
+}
 } // namespace
 
 SaeureFelder::SaeureFelder(std::string ansatzMenge, std::string vorhanden, std::string gewuenscht) {
@@ -32,10 +39,10 @@ Ausgabe SaeureDiffBerechnen(const SaeureFelder& f, Rechenstand& s) {
     s.SaeureDiffNeu = false;
     s.SaeureDiffVollstaendig = false;
     haltend(aus, [&] {
-        aus.schreibe("EditMilchSaeure80", "0");
-        aus.schreibe("EditZitSaeure", "0");
-        aus.schreibe("EditAndereSaeure", "0");
-        aus.schreibe("EditCalziumcarbonat", "0");
+        aus.schreibe(ergebnis("EditMilchSaeure80"), "0");
+        aus.schreibe(ergebnis("EditZitSaeure"), "0");
+        aus.schreibe(ergebnis("EditAndereSaeure"), "0");
+        aus.schreibe(ergebnis("EditCalziumcarbonat"), "0");
         s.SaeureGewuenscht = leseDouble(aus, f.EditSaeureGewuenscht);
         s.SaeureVorhanden = leseDouble(aus, f.EditSaeureVorhanden);
         s.SaeureAnsatzMenge = leseDouble(aus, f.EditSaeureAnsatzMenge);
@@ -62,11 +69,11 @@ Ausgabe SaeureBerechnen(Rechenstand& s) {
             s.MilchSaeure = toDouble((Extended)s.SaeureDiffIns * kMilchSaeure80);
             RestSaureDiffIns = 0;
         }
-        aus.schreibe("EditSauereDifferenz", formatGeneral(s.SaeureDiff));
-        aus.schreibe("EditSauereDiffIns", formatGeneral(s.SaeureDiffIns));
-        aus.schreibe("EditMilchSaeure80", formatGeneral(s.MilchSaeure));
-        aus.schreibe("EditZitSaeure", formatGeneral(RestSaureDiffIns));
-        aus.schreibe("EditAndereSaeure", formatGeneral(s.SaeureDiffIns));
+        aus.schreibe(ergebnis("EditSauereDifferenz"), formatGeneral(s.SaeureDiff));
+        aus.schreibe(ergebnis("EditSauereDiffIns"), formatGeneral(s.SaeureDiffIns));
+        aus.schreibe(ergebnis("EditMilchSaeure80"), formatGeneral(s.MilchSaeure));
+        aus.schreibe(ergebnis("EditZitSaeure"), formatGeneral(RestSaureDiffIns));
+        aus.schreibe(ergebnis("EditAndereSaeure"), formatGeneral(s.SaeureDiffIns));
     });
     return aus;
 }
@@ -79,10 +86,10 @@ Ausgabe SaeureWenigerBerechnen(Rechenstand& s) {
     // The differences of this press, with their sign, as a raise shows them: those of an
     // earlier press would stand beside the new amount as if they were its own. A batch
     // difference that overflowed was not formed and is not written.
-    aus.schreibe("EditSauereDifferenz", formatGeneral(s.SaeureDiff));
+    aus.schreibe(ergebnis("EditSauereDifferenz"), formatGeneral(s.SaeureDiff));
     if (s.SaeureDiffVollstaendig)
-        aus.schreibe("EditSauereDiffIns", formatGeneral(s.SaeureDiffIns));
-    aus.schreibe("EditCalziumcarbonat", formatGeneral(std::fabs(s.CalziumCarbonat)));
+        aus.schreibe(ergebnis("EditSauereDiffIns"), formatGeneral(s.SaeureDiffIns));
+    aus.schreibe(ergebnis("EditCalziumcarbonat"), formatGeneral(std::fabs(s.CalziumCarbonat)));
     return aus;
 }
 

@@ -5,18 +5,20 @@
 #include "core/ausgabe.h"
 #include "core/felder.h"
 #include "core/rechenstand.h"
+#include "core/seitenfelder.h"
 
 #include <string>
 
 namespace kelmora {
 
-// The fields the acid calculation reads, each with its id and text.
+// The fields the acid calculation reads, each with its id and text; the ids are the acid
+// page's.
 struct SaeureFelder {
     SaeureFelder() = default;
     SaeureFelder(std::string ansatzMenge, std::string vorhanden, std::string gewuenscht);
-    Feld EditSaeureAnsatzMenge{"EditSaeureAnsatzMenge"};
-    Feld EditSaeureVorhanden{"EditSaeureVorhanden"};
-    Feld EditSaeureGewuenscht{"EditSaeureGewuenscht"};
+    Feld EditSaeureAnsatzMenge{gelistet(kSaeureEingabefelder, "EditSaeureAnsatzMenge")};
+    Feld EditSaeureVorhanden{gelistet(kSaeureEingabefelder, "EditSaeureVorhanden")};
+    Feld EditSaeureGewuenscht{gelistet(kSaeureEingabefelder, "EditSaeureGewuenscht")};
 };
 
 // Sets the four amount fields to "0", then reads the fields and forms the difference per

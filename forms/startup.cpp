@@ -1,3 +1,4 @@
+// Start-up: resources, display, the two windows and where the shipped files are.
 #include "forms/startup.h"
 
 #include "forms/about/TAboutBox.h"
@@ -48,8 +49,7 @@ void startUp(TApplication& application, int* argc, char*** argv) {
         shipped(KELMORA_SAMPLES_FROM_PROGRAM, KELMORA_SAMPLES_IN_BUILD_TREE, G_FILE_TEST_IS_DIR);
     HauptForm->Anleitung =
         shipped(KELMORA_GUIDE_FROM_PROGRAM, KELMORA_GUIDE_IN_BUILD_TREE, G_FILE_TEST_IS_REGULAR);
-    // The About window must exist before the main window's first activation reads its
-    // version label.
+    // Hidden at start: its widgets are built when it is first shown.
     application.CreateForm(AboutBox);
     // F1 in the About window tells a failure there, where it was pressed.
     AboutBox->OnHelp = [] {

@@ -1,3 +1,4 @@
+// A double's exact decimal digits, and their rounding to a number of places.
 #include "core/numbers/exact_decimal.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Rounding to a double once, and the checks that raise overflow, division by zero and invalid.
 #include "core/numbers/extended.h"
 
 #include <cmath>

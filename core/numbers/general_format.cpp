@@ -1,3 +1,4 @@
+// The general format of a double: 17 significant digits plain, 15 in exponent form.
 #include "core/numbers/general_format.h"
 
 #include <algorithm>

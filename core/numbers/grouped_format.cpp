@@ -1,3 +1,4 @@
+// The grouped two-decimal format of the result fields.
 #include "core/numbers/grouped_format.h"
 
 #include <cmath>

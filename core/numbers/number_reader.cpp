@@ -1,3 +1,4 @@
+// Reading a number field's text the program's way, to extended precision or a double.
 #include "core/numbers/number_reader.h"
 
 #include <cmath>

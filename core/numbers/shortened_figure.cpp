@@ -1,3 +1,4 @@
+// The shorter forms of a figure, each cut with "…" and keeping sign and magnitude.
 #include "core/numbers/shortened_figure.h"
 
 #include <optional>

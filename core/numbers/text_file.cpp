@@ -1,3 +1,4 @@
+// A small text file read whole, then line by line and number by number.
 #include "core/numbers/text_file.h"
 
 #include <cerrno>

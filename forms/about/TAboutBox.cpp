@@ -1,3 +1,4 @@
+// The About window: its layout, Escape and F1, and the message above "Ok".
 #include "forms/about/TAboutBox.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// "Hefestamm laden": the file dialog, reading the profile and the recalculation after it.
 #include "forms/main/Hefe.h"
 
 #include "core/hefeprofil.h"

@@ -1,7 +1,6 @@
 // Telling the user where and why a calculation or a profile load stopped: the field is
 // marked, and the reason waits in the status bar until a later calculation reads the field.
 #include "core/meldungen.h"
-#include "forms/about/TAboutBox.h"
 #include "forms/main/THauptForm.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ void THauptForm::NachVorn(const std::string& quelle) {
 // about the page the user looks at.
 std::string THauptForm::Statustext() const {
     if (meldungen_.empty())
-        return AboutBox->Version.Caption();
+        return KELMORA_VERSION_TEXT;
     const Meldung& neueste = meldungen_.back();
     if (neueste.seite == nullptr || Notebook1.Shows(*neueste.seite))
         return neueste.text;

@@ -5,18 +5,6 @@
 
 namespace kelmora {
 
-double THauptForm::Oe2Brix(double Oe) {
-    return kelmora::Oe2Brix(Oe);
-}
-
-double THauptForm::Brix2Oe(double Brix) {
-    return kelmora::Brix2Oe(Brix);
-}
-
-double THauptForm::Oe2Gl(double Oe) {
-    return kelmora::Oe2Gl(Oe);
-}
-
 // No error handling here: an unreadable field goes to the error report before anything is
 // written, so the other field keeps its text.
 void THauptForm::BrixKmwOe(const std::string& Feld) {

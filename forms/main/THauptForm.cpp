@@ -1,7 +1,8 @@
+// The main window built from its layout, the texts and colours calculations give it, its menu.
 #include "forms/main/THauptForm.h"
 
-#include "core/anreicherung.h"
 #include "core/numbers/shortened_figure.h"
+#include "core/seitenfelder.h"
 #include "forms/about/TAboutBox.h"
 #include "platform/framework/application.h"
 
@@ -119,10 +120,9 @@ THauptForm::THauptForm() : TForm("THauptForm") {
     Notebook1.OnPageChange([this] { StatusBar.SetSimpleText(Statustext()); });
 
     // A figure too long for its field is shown fitted, never as a fragment.
-    for (TEdit* feld :
-         {&AlkTolMinEdit, &AlkTolMaxEdit, &BrixEdit, &MostgewichtEdit, &MengeEdit, &RestsuesseEdit,
-          &EditSaeureAnsatzMenge, &EditSaeureVorhanden, &EditSaeureGewuenscht})
-        feld->MakeFittedField(shortenedForms, FieldRole::Input);
+    for (const Seitenfelder& seite : kSeiten)
+        for (const Eingabefeld& feld : seite.eingaben)
+            EditFeld(feld.id).MakeFittedField(shortenedForms, FieldRole::Input);
     for (TEdit* feld : Ergebnisfelder())
         feld->MakeFittedField(shortenedForms, FieldRole::Result);
 
@@ -136,11 +136,9 @@ THauptForm::THauptForm() : TForm("THauptForm") {
 
 std::vector<TEdit*> THauptForm::Ergebnisfelder() {
     std::vector<TEdit*> felder;
-    for (const char* feld : kErgebnisfelder)
-        felder.push_back(&EditFeld(feld));
-    for (TEdit* feld : {&EditSauereDifferenz, &EditSauereDiffIns, &EditMilchSaeure80,
-                        &EditZitSaeure, &EditAndereSaeure, &EditCalziumcarbonat})
-        felder.push_back(feld);
+    for (const Seitenfelder& seite : kSeiten)
+        for (const char* feld : seite.ergebnisse)
+            felder.push_back(&EditFeld(feld));
     return felder;
 }
 

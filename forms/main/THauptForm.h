@@ -141,10 +141,7 @@ class THauptForm : public TForm {
     void MenuItem1Click(TObject* Sender);
     void MenuItem2Click(TObject* Sender);
 
-    // Must-weight scales
-    double Oe2Brix(double Oe);
-    double Brix2Oe(double Brix);
-    double Oe2Gl(double Oe);
+    // Must-weight scales (the conversions themselves are core/mostgewicht.h's)
     void BrixKmwOe(const std::string& Feld);
     void HauptFormActivate(TObject* Sender);
 

@@ -1,16 +1,18 @@
 #include "platform/desktop/show_document.h"
 
+#include "core/meldungen.h"
+
 #include <memory>
 
 namespace kelmora {
 
 std::string showDocument(GtkWindow* parent, const std::string& path) {
     if (!g_file_test(path.c_str(), G_FILE_TEST_IS_REGULAR))
-        return "Datei nicht gefunden";
+        return kDateiNichtGefunden;
     std::unique_ptr<gchar, decltype(&g_free)> uri(g_filename_to_uri(path.c_str(), nullptr, nullptr),
                                                   g_free);
     if (!uri)
-        return "kein gültiger Pfad";
+        return kKeinGueltigerPfad;
     // Launched here rather than by gtk_show_uri_on_window, which for a window reports a
     // failure nowhere.
     GdkDisplay* display =
@@ -21,7 +23,7 @@ std::string showDocument(GtkWindow* parent, const std::string& path) {
     const bool launched =
         g_app_info_launch_default_for_uri(uri.get(), G_APP_LAUNCH_CONTEXT(context), &error);
     g_object_unref(context);
-    std::string reason = launched ? "" : error ? error->message : "unbekannter Fehler";
+    std::string reason = launched ? "" : error ? error->message : kUnbekannterFehler;
     g_clear_error(&error);
     return reason;
 }

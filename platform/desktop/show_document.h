@@ -6,7 +6,8 @@
 
 namespace kelmora {
 
-// Hands the file at `path` to the desktop's viewer; returns why that failed, or "".
+// Hands the file at `path` to the desktop's viewer; returns why that failed, in the words the
+// user is told (core/meldungen.h or the viewer's own), or "".
 std::string showDocument(GtkWindow* parent, const std::string& path);
 
 } // namespace kelmora

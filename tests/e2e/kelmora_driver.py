@@ -37,9 +37,9 @@ OPEN_DIALOG = "OpenDialogHefe"
 
 
 def _result_fields():
-    """The result fields as the calculation lists them: kErgebnisfelder in core/anreicherung.h,
+    """The result fields as the calculation lists them: kErgebnisfelder in core/seitenfelder.h,
     the one list of them."""
-    header = os.path.join(os.path.dirname(__file__), "..", "..", "core", "anreicherung.h")
+    header = os.path.join(os.path.dirname(__file__), "..", "..", "core", "seitenfelder.h")
     with open(header, encoding="utf-8") as source:
         listed = re.search(r"kErgebnisfelder = \{(.*?)\};", source.read(), re.S).group(1)
     return re.findall(r'"(\w+)"', listed)

@@ -4,12 +4,57 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
 
 TEST(FieldIds, EveryResultFieldIsAnEditFieldOfTheWindow) {
     EXPECT_EQ(resultFields().size(), kErgebnisfelder.size());
+}
+
+void collectEntries(GtkWidget* widget, std::multiset<std::string>& ids) {
+    if (GTK_IS_ENTRY(widget))
+        ids.insert(gtk_buildable_get_name(GTK_BUILDABLE(widget)));
+    if (!GTK_IS_CONTAINER(widget))
+        return;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    for (GList* child = children; child != nullptr; child = child->next)
+        collectEntries(GTK_WIDGET(child->data), ids);
+    g_list_free(children);
+}
+
+// The pages' lists are whole: every entry field of the window is listed once, as an input or
+// as a result, and nothing else is listed.
+TEST(FieldIds, EveryEntryOfTheWindowIsListedOnceAsInputOrResult) {
+    HauptForm->EditSauereDifferenz.Handle(); // the acid page is built at its first use
+    std::multiset<std::string> shown;
+    collectEntries(GTK_WIDGET(HauptForm->Window()), shown);
+    std::multiset<std::string> listed;
+    for (const Seitenfelder& seite : kSeiten) {
+        for (const Eingabefeld& feld : seite.eingaben)
+            listed.insert(feld.id);
+        listed.insert(seite.ergebnisse.begin(), seite.ergebnisse.end());
+    }
+    EXPECT_EQ(shown, listed);
+    EXPECT_EQ(std::set<std::string>(listed.begin(), listed.end()).size(), listed.size());
+}
+
+// Enter in every listed input presses the button its page lists for it, a button of the
+// window; nothing else has an Enter of its own.
+TEST(FieldIds, EnterInEveryListedInputPressesItsListedButton) {
+    const auto& enter = HauptForm->Keys().enterPresses;
+    std::size_t inputs = 0;
+    for (const Seitenfelder& seite : kSeiten) {
+        for (const Eingabefeld& feld : seite.eingaben) {
+            ++inputs;
+            ASSERT_TRUE(enter.contains(feld.id)) << feld.id;
+            EXPECT_EQ(enter.at(feld.id), feld.knopf) << feld.id;
+            EXPECT_NE(dynamic_cast<TButton*>(HauptForm->FindControl(feld.knopf)), nullptr)
+                << feld.knopf << " is no button of the window";
+        }
+    }
+    EXPECT_EQ(enter.size(), inputs);
 }
 
 struct Misspelt {

@@ -1,0 +1,79 @@
+#pragma once
+// The fields of the main window's two pages by the ids its layout declares: per page the
+// inputs, each with the button Enter presses in it, and the results. The one list of them:
+// the window fits and binds its fields by these lists, the calculations name their fields
+// from them, and the tests take them from here. A new field is one line here.
+#include <array>
+#include <span>
+#include <string_view>
+
+namespace kelmora {
+
+// An input field and the button Enter in it presses.
+struct Eingabefeld {
+    const char* id;
+    const char* knopf;
+};
+
+// The first page, "Hefestamm & Anreicherung".
+inline constexpr std::array<Eingabefeld, 6> kEingabefelder = {{
+    {"AlkTolMinEdit", "btBerechnen"},
+    {"AlkTolMaxEdit", "btBerechnen"},
+    {"BrixEdit", "btBrix"},
+    {"MostgewichtEdit", "btOechsle"},
+    {"MengeEdit", "btBerechnen"},
+    {"RestsuesseEdit", "btBerechnen"},
+}};
+
+// The eighteen results in the order the calculation writes them: the minimum column before
+// the maximum.
+// clang-format off
+inline constexpr std::array<const char*, 18> kErgebnisfelder = {
+    "EditMinOe",                       "EditMaxOe",
+    "EditZuckermingl",                 "EditZuckermaxgl",
+    "EditTatZuckerglMin",              "EditTatZuckerglMax",
+    "Editzuckermindiff",               "Editzuckermaxdiff",
+    "EditAufzuckerMin",                "EditAufzuckerMax",
+    "EditRestsuesseMengeMin",          "EditRestsuesseMengeMax",
+    "EditRestsuesseCyclamatMengeMin",  "EditRestsuesseCyclamatMengeMax",
+    "EditRestsuesseAspartamMengeMin",  "EditRestsuesseAspartamMengeMax",
+    "EditRestsuesseSaccharinMengeMin", "EditRestsuesseSaccharinMengeMax"};
+// clang-format on
+
+// The acid page, "Säuregehalt".
+inline constexpr std::array<Eingabefeld, 3> kSaeureEingabefelder = {{
+    {"EditSaeureAnsatzMenge", "btSaeureWenigerBerechnen"},
+    {"EditSaeureVorhanden", "btSaeureWenigerBerechnen"},
+    {"EditSaeureGewuenscht", "btSaeureWenigerBerechnen"},
+}};
+
+inline constexpr std::array<const char*, 6> kSaeureErgebnisfelder = {
+    "EditSauereDifferenz", "EditSauereDiffIns", "EditMilchSaeure80",
+    "EditZitSaeure",       "EditAndereSaeure",  "EditCalziumcarbonat"};
+
+// Both pages in the window's order.
+struct Seitenfelder {
+    std::span<const Eingabefeld> eingaben;
+    std::span<const char* const> ergebnisse;
+};
+inline constexpr std::array<Seitenfelder, 2> kSeiten = {{
+    {kEingabefelder, kErgebnisfelder},
+    {kSaeureEingabefelder, kSaeureErgebnisfelder},
+}};
+
+// The id `id` as `liste` holds it. Evaluated while compiling: an id the list lacks stops the
+// build, so that a calculation can name no field the window does not fit and bind.
+consteval const char* gelistet(std::span<const char* const> liste, std::string_view id) {
+    for (const char* feld : liste)
+        if (id == feld)
+            return feld;
+    throw "the field is not in the page's list";
+}
+consteval const char* gelistet(std::span<const Eingabefeld> liste, std::string_view id) {
+    for (const Eingabefeld& feld : liste)
+        if (id == feld.id)
+            return feld.id;
+    throw "the field is not in the page's list";
+}
+
+} // namespace kelmora
