@@ -204,6 +204,19 @@ TEST(TextScale, WindowsOpenAtTheirDeclaredPlacesWhereTheyFit) {
     settle();
 }
 
+// Gives the window its former size back, with the page scrolled to its top. (The page need not
+// fit again: its scroll bar now stands beside it in the same width.)
+void restoreSize(GtkWindow* window, int width, int height, GtkAdjustment* vertical) {
+    gtk_window_resize(window, width, height);
+    gtk_adjustment_set_value(vertical, 0);
+    EXPECT_TRUE(settleUntil([=] {
+        int nowWidth = 0, nowHeight = 0;
+        gtk_window_get_size(window, &nowWidth, &nowHeight);
+        return nowWidth == width && nowHeight == height && gtk_adjustment_get_value(vertical) == 0;
+    })) << "the window did not get its size of "
+        << width << "x" << height << " back";
+}
+
 // On a screen too small for the window its pages scroll, and moving the keyboard focus to a
 // widget out of view scrolls the page to it.
 TEST(TextScale, FocusScrollsIntoView) {
@@ -245,11 +258,7 @@ TEST(TextScale, FocusScrollsIntoView) {
         EXPECT_GE(y, top);
         EXPECT_LE(y + gtk_widget_get_allocated_height(c.control->Handle()), bottom);
     }
-    gtk_window_resize(window, width, height);
-    gtk_adjustment_set_value(vertical, 0);
-    settleUntil([vertical] {
-        return gtk_adjustment_get_page_size(vertical) >= gtk_adjustment_get_upper(vertical);
-    });
+    restoreSize(window, width, height, vertical);
 }
 
 bool showingToScreenReaders(TControl& control) {
@@ -299,11 +308,7 @@ TEST(TextScale, AWidgetInAScrolledPageReportsWhereItIs) {
         EXPECT_EQ(atHeight, gtk_widget_get_allocated_height(c.control->Handle()));
         EXPECT_EQ(showingToScreenReaders(*c.control), c.inView);
     }
-    gtk_window_resize(window, width, height);
-    gtk_adjustment_set_value(vertical, 0);
-    settleUntil([vertical] {
-        return gtk_adjustment_get_page_size(vertical) >= gtk_adjustment_get_upper(vertical);
-    });
+    restoreSize(window, width, height, vertical);
 }
 
 } // namespace
