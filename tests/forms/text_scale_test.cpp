@@ -5,7 +5,6 @@
 #include "form_support.h"
 #include "platform/screen/scrolling_pages.h"
 #include "platform/screen/text_scale.h"
-#include "platform/screen/window_fit.h"
 
 #include <gtest/gtest.h>
 
