@@ -61,18 +61,20 @@ inline constexpr std::array<Seitenfelder, 2> kSeiten = {{
     {kSaeureEingabefelder, kSaeureErgebnisfelder},
 }};
 
-// The id `id` as `liste` holds it. Evaluated while compiling: an id the list lacks stops the
-// build, so that a calculation can name no field the window does not fit and bind.
-consteval const char* gelistet(std::span<const char* const> liste, std::string_view id) {
-    for (const char* feld : liste)
-        if (id == feld)
-            return feld;
-    throw "the field is not in the page's list";
+constexpr const char* idOf(const char* feld) {
+    return feld;
 }
-consteval const char* gelistet(std::span<const Eingabefeld> liste, std::string_view id) {
-    for (const Eingabefeld& feld : liste)
-        if (id == feld.id)
-            return feld.id;
+constexpr const char* idOf(const Eingabefeld& feld) {
+    return feld.id;
+}
+
+// The id `id` as `liste` (inputs or results) holds it. Evaluated while compiling: an id the
+// list lacks stops the build, so that a calculation can name no field the window does not fit
+// and bind.
+consteval const char* gelistet(const auto& liste, std::string_view id) {
+    for (const auto& feld : liste)
+        if (id == idOf(feld))
+            return idOf(feld);
     throw "the field is not in the page's list";
 }
 

@@ -141,7 +141,7 @@ class THauptForm : public TForm {
     void MenuItem1Click(TObject* Sender);
     void MenuItem2Click(TObject* Sender);
 
-    // Must-weight scales (the conversions themselves are core/mostgewicht.h's)
+    // Must-weight scales
     void BrixKmwOe(const std::string& Feld);
     void HauptFormActivate(TObject* Sender);
 
