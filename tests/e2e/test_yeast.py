@@ -116,11 +116,18 @@ class Dialog:
 
 def name_cells(window):
     """The cells of the dialog's list that show a file's name: beside its icon, in a cell
-    shared with it (the time of day, with its "∶", is shown in such a pair too)."""
+    shared with it, in the first column. (The modified column pairs cells too: a date such as
+    "Yesterday" with the time of day.)"""
     return [a for a in _walk(window)
             if a.getRole() == pyatspi.ROLE_TABLE_CELL and a.name
-            and a.parent.getRole() == pyatspi.ROLE_TABLE_CELL and "\u2236" not in a.name
+            and a.parent.getRole() == pyatspi.ROLE_TABLE_CELL and in_first_column(a.parent)
             and has_state(a, pyatspi.STATE_SHOWING)]
+
+
+def in_first_column(cell):
+    """Whether a cell of a table stands in its first column."""
+    table = cell.parent.queryTable()
+    return table.getColumnAtIndex(cell.getIndexInParent()) == 0
 
 
 def click_centre(accessible):
