@@ -346,32 +346,49 @@ void decodePicturesAtDeclaredSize(PictureDecoder decode) {
     buildable->set_buildable_property = setPictureAtDeclaredSize;
 }
 
-// ---- GtkPathBar (the file dialog's folder buttons): GtkContainerClass::remove, and
-// ---- GtkToggleButton: GObjectClass::dispose ---------------------------------------------------
+// ---- GtkPathBar (the file dialog's folder buttons): GObjectClass::constructed and dispose,
+// ---- GtkContainerClass::remove; GtkToggleButton: GObjectClass::dispose --------------------------
 // The path bar asks for the icon of its home and desktop buttons in the background
-// (set_button_image in gtk/gtkpathbar.c) until it has one, and its answer
-// (set_button_image_get_info_cb) writes the icon into the button's picture. Two ways of
-// changing the folder while that query runs make the answer meet freed memory, since neither
-// cancels the query:
-// - The path bar shows the new folder and removes the old buttons: a removed button is freed
-//   with its data (button_data_free), and GTK ends the program with "assertion failed:
-//   (cancellable == data->button_data->cancellable)".
+// (set_button_image in gtk/gtkpathbar.c), whenever it makes such a button before it has the
+// icon, and again for every such button it shows when the icon theme or screen changes
+// (reload_icons). The answer (set_button_image_get_info_cb) writes the icon into the button's
+// picture through the button's data. Nothing cancels that query but a newer query for the same
+// button, or the path bar's dispose, which cancels all of them. So two ways of changing the
+// folder while it runs make the answer meet freed memory:
+// - The path bar shows the new folder and removes the old buttons (gtk_path_bar_clear_buttons):
+//   a removed button is finalized, and its data with it (button_data_free); GTK then ends the
+//   program with "assertion failed: (cancellable == data->button_data->cancellable)", or
+//   writes into the freed picture.
 // - The folder changes again while the path bar is still making the buttons for the last one:
-//   it destroys the new buttons (gtk_path_bar_set_file_finish), and with them their pictures;
-//   GTK then writes the icon into a freed picture ("gtk_image_set_from_gicon: assertion
-//   'GTK_IS_IMAGE (image)' failed", or worse).
+//   it destroys the new buttons, which were never added to it (gtk_path_bar_set_file_finish),
+//   and with them their pictures, while their data stays; GTK then writes the icon into a
+//   freed picture ("gtk_image_set_from_gicon: assertion 'GTK_IS_IMAGE (image)' failed", or
+//   worse).
 // Any quick change of folder does it: a click in the sidebar or on the path bar, a typed path;
-// no order of the program's own calls can prevent it. So a removed button whose picture is
-// still empty is kept until the path bar is finalized (it cancels its queries when disposed,
-// before), and the empty picture of a folder button being destroyed outside a path bar is kept
-// until its icon has arrived (a query then cancelled leaves it, as GTK leaves the destroyed
-// button itself). Checked on GTK 3.24.38. Guarded by the stress entries dialog_stress and
-// dialog_stress_wayland (tests/forms/dialog_stress_test.cpp), which failed without it.
+// no order of the program's own calls can prevent it. So every button a path bar removes is
+// kept until the path bar is finalized, after its dispose has cancelled every query; and the
+// still empty picture of a button destroyed outside a path bar is kept until its icon has
+// arrived, or until no path bar is left whose query could bring it. Checked on GTK 3.24.38
+// (3.24.49 has the same code there). Guarded by the stress entries dialog_stress and
+// dialog_stress_wayland
+// (tests/forms/dialog_stress_test.cpp), which fail without it.
 
 namespace {
 
+void (*pathBarConstructed)(GObject*) = nullptr;
+void (*pathBarDispose)(GObject*) = nullptr;
 void (*pathBarRemove)(GtkContainer*, GtkWidget*) = nullptr;
-constexpr char kKeptButtons[] = "kelmora-kept-buttons";
+void (*toggleButtonDispose)(GObject*) = nullptr;
+
+constexpr char kRemovedButtons[] = "kelmora-removed-buttons";
+constexpr char kCounted[] = "kelmora-counted-path-bar";
+// Set on a kept button when it is let go: its path bar has cancelled its queries.
+constexpr char kNoIconToCome[] = "kelmora-no-icon-to-come";
+
+// Path bars constructed and not yet disposed; while there is none, no icon query can answer.
+int livePathBars = 0;
+// Pictures of destroyed buttons, kept while their icon may still come.
+GList* awaitedPictures = nullptr;
 
 // The picture of a path bar's button: a root button shows only a picture, a home or desktop
 // button a picture beside its name; a plain folder's button none.
@@ -390,26 +407,13 @@ GtkImage* buttonPicture(GtkWidget* button) {
     return picture;
 }
 
-// Released after the path bar has cancelled its queries: no icon will come.
-constexpr char kNoIconToCome[] = "kelmora-no-icon-to-come";
+void pictureFilled(GObject* picture, GParamSpec*, gpointer);
 
-void releaseKeptButtons(gpointer buttons) {
-    for (GList* button = static_cast<GList*>(buttons); button != nullptr; button = button->next)
-        g_object_set_data(G_OBJECT(button->data), kNoIconToCome, GINT_TO_POINTER(1));
-    g_list_free_full(static_cast<GList*>(buttons), g_object_unref);
+void stopAwaiting(gpointer picture) {
+    g_signal_handlers_disconnect_by_func(picture, reinterpret_cast<gpointer>(pictureFilled),
+                                         nullptr);
+    g_object_unref(picture);
 }
-
-void removeKeepingButtonsAwaitingTheirIcon(GtkContainer* pathBar, GtkWidget* child) {
-    GtkImage* picture = buttonPicture(child);
-    if (picture != nullptr && gtk_image_get_storage_type(picture) == GTK_IMAGE_EMPTY) {
-        auto* kept = static_cast<GList*>(g_object_steal_data(G_OBJECT(pathBar), kKeptButtons));
-        kept = g_list_prepend(kept, g_object_ref(child));
-        g_object_set_data_full(G_OBJECT(pathBar), kKeptButtons, kept, releaseKeptButtons);
-    }
-    pathBarRemove(pathBar, child);
-}
-
-void (*toggleButtonDispose)(GObject*) = nullptr;
 
 gboolean releasePicture(gpointer picture) {
     g_object_unref(picture);
@@ -422,23 +426,55 @@ void pictureFilled(GObject* picture, GParamSpec*, gpointer) {
         return;
     g_signal_handlers_disconnect_by_func(picture, reinterpret_cast<gpointer>(pictureFilled),
                                          nullptr);
+    awaitedPictures = g_list_remove(awaitedPictures, picture);
     g_idle_add(releasePicture, picture);
 }
 
 void disposeKeepingAwaitedPicture(GObject* object) {
     GtkImage* picture = buttonPicture(GTK_WIDGET(object));
-    if (gtk_widget_get_parent(GTK_WIDGET(object)) == nullptr && picture != nullptr &&
-        gtk_image_get_storage_type(picture) == GTK_IMAGE_EMPTY &&
-        g_object_get_data(object, kNoIconToCome) == nullptr) {
-        g_object_ref(picture);
+    if (livePathBars > 0 && gtk_widget_get_parent(GTK_WIDGET(object)) == nullptr &&
+        picture != nullptr && gtk_image_get_storage_type(picture) == GTK_IMAGE_EMPTY &&
+        g_object_get_data(object, kNoIconToCome) == nullptr &&
+        g_list_find(awaitedPictures, picture) == nullptr) {
+        awaitedPictures = g_list_prepend(awaitedPictures, g_object_ref(picture));
         g_signal_connect(picture, "notify::storage-type", G_CALLBACK(pictureFilled), nullptr);
     }
     toggleButtonDispose(object);
 }
 
+void releaseRemovedButtons(gpointer buttons) {
+    for (GList* button = static_cast<GList*>(buttons); button != nullptr; button = button->next)
+        g_object_set_data(G_OBJECT(button->data), kNoIconToCome, GINT_TO_POINTER(1));
+    g_list_free_full(static_cast<GList*>(buttons), g_object_unref);
+}
+
+void removeKeepingTheButton(GtkContainer* pathBar, GtkWidget* child) {
+    if (GTK_IS_TOGGLE_BUTTON(child)) {
+        auto* kept = static_cast<GList*>(g_object_steal_data(G_OBJECT(pathBar), kRemovedButtons));
+        kept = g_list_prepend(kept, g_object_ref(child));
+        g_object_set_data_full(G_OBJECT(pathBar), kRemovedButtons, kept, releaseRemovedButtons);
+    }
+    pathBarRemove(pathBar, child);
+}
+
+void constructedCounted(GObject* pathBar) {
+    pathBarConstructed(pathBar);
+    g_object_set_data(pathBar, kCounted, GINT_TO_POINTER(1));
+    ++livePathBars;
+}
+
+// Dispose may run more than once; the path bar counts as gone after the first.
+void disposeCounted(GObject* pathBar) {
+    pathBarDispose(pathBar);
+    if (g_object_steal_data(pathBar, kCounted) == nullptr || --livePathBars > 0)
+        return;
+    g_list_free_full(awaitedPictures, stopAwaiting);
+    awaitedPictures = nullptr;
+}
+
 } // namespace
 
-void keepFolderButtonsUntilTheirIconArrives() {
+void keepFolderButtonsWhileTheirIconIsAsked() {
     if (pathBarRemove != nullptr)
         return;
     // GTK registers its path bar's class with the file chooser's.
@@ -447,8 +483,13 @@ void keepFolderButtonsUntilTheirIconArrives() {
     if (pathBar == 0)
         return;
     auto* pathBarClass = static_cast<GtkContainerClass*>(g_type_class_ref(pathBar));
+    auto* pathBarObject = G_OBJECT_CLASS(pathBarClass);
+    pathBarConstructed = pathBarObject->constructed;
+    pathBarObject->constructed = constructedCounted;
+    pathBarDispose = pathBarObject->dispose;
+    pathBarObject->dispose = disposeCounted;
     pathBarRemove = pathBarClass->remove;
-    pathBarClass->remove = removeKeepingButtonsAwaitingTheirIcon;
+    pathBarClass->remove = removeKeepingTheButton;
     auto* toggleClass = static_cast<GObjectClass*>(g_type_class_ref(GTK_TYPE_TOGGLE_BUTTON));
     toggleButtonDispose = toggleClass->dispose;
     toggleClass->dispose = disposeKeepingAwaitedPicture;

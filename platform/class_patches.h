@@ -32,8 +32,9 @@ void buildPagesForAssistiveTechnology(void (*buildPartOf)(GtkWidget* container))
 using PictureDecoder = GdkPixbuf* (*)(const char* resource, int width, int height);
 void decodePicturesAtDeclaredSize(PictureDecoder decode);
 
-// The file dialog's path bar keeps a folder button it removes until the button's icon has
-// arrived, so that the answer to GTK's icon query never meets a freed button.
-void keepFolderButtonsUntilTheirIconArrives();
+// The file dialog's path bar keeps the folder buttons it removes or destroys, and their
+// pictures, while GTK's query for their icon may still answer, so that the answer never meets
+// a freed button or picture.
+void keepFolderButtonsWhileTheirIconIsAsked();
 
 } // namespace platform

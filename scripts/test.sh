@@ -28,9 +28,7 @@ untimed = [t["name"] for t in json.load(sys.stdin)["tests"]
 if untimed:
     sys.exit("test.sh: CTest entries without a TIMEOUT: " + ", ".join(untimed))
 '
-# The file dialog's stress entries run on their own (-L stress): GTK's path bar can still fail
-# them now and then.
-(cd "$root/build" && ctest --output-on-failure -LE '^stress$' "$@")
+(cd "$root/build" && ctest --output-on-failure "$@")
 
 # One whole session of the real program under valgrind memcheck.
 "$root/scripts/valgrind_session.sh" "$root/build"

@@ -127,7 +127,7 @@ void answered(GtkNativeDialog*, gint response, gpointer data) {
 } // namespace
 
 bool TOpenDialog::Execute(GtkWindow* parent) {
-    keepFolderButtonsUntilTheirIconArrives();
+    keepFolderButtonsWhileTheirIconIsAsked();
     // The desktop's own open dialog where it has one (the portal's under Flatpak or KDE),
     // GTK's otherwise; its buttons are German whatever the locale.
     GtkFileChooserNative* dialog = gtk_file_chooser_native_new(

@@ -72,7 +72,10 @@ DialogScript::~DialogScript() {
 std::string DialogScript::failure() const {
     if (!failure_.empty() || pressed_)
         return failure_;
-    return "the dialog closed before the script pressed a button";
+    if (!noted_)
+        return "the dialog closed before the script saw its folder";
+    return "the dialog closed before the script pressed a button (it showed " + folder +
+           ", chosen: " + (chosen.empty() ? "nothing" : chosen) + ")";
 }
 
 // Ends a dialog that does not get where the script waits, with "Abbrechen", so that the test

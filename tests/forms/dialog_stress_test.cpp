@@ -92,7 +92,7 @@ TEST(DialogStress, OpenedAndEndedQuicklyHundredsOfTimes) {
     auto use = [&uses](DialogScript&& script) {
         hauptForm().btHefeLadenClick(&hauptForm().btHefeLaden);
         drain(++uses);
-        EXPECT_TRUE(script.opened()) << script.failure();
+        EXPECT_TRUE(script.opened()) << "use " << uses << ": " << script.failure();
         return script.opened();
     };
     auto loaded = [] { return hauptForm().LabelHefe.Caption(); };
