@@ -370,8 +370,7 @@ void decodePicturesAtDeclaredSize(PictureDecoder decode) {
 // still empty picture of a button destroyed outside a path bar is kept until its icon has
 // arrived, or until no path bar is left whose query could bring it. Checked on GTK 3.24.38
 // (3.24.49 has the same code there). Guarded by the stress entries dialog_stress and
-// dialog_stress_wayland
-// (tests/forms/dialog_stress_test.cpp), which fail without it.
+// dialog_stress_wayland (tests/forms/dialog_stress_test.cpp), which fail without it.
 
 namespace {
 

@@ -67,15 +67,28 @@ DialogScript::DialogScript(Typed typed) : typed_(std::move(typed.name)) {
 DialogScript::~DialogScript() {
     if (source_ != 0)
         g_source_remove(source_);
+    if (watched_ != nullptr) {
+        g_signal_handlers_disconnect_by_data(watched_, this);
+        g_object_remove_weak_pointer(G_OBJECT(watched_), reinterpret_cast<gpointer*>(&watched_));
+    }
+}
+
+// Notes the answer that closes the dialog and which widget had the keyboard then: a dialog
+// that closes by itself is told apart from one the script closed.
+void DialogScript::answered(GtkDialog* dialog, gint response, gpointer data) {
+    auto* script = static_cast<DialogScript*>(data);
+    GtkWidget* focus = gtk_window_get_focus(GTK_WINDOW(dialog));
+    script->answer_ = "answer " + std::to_string(response) + ", keyboard in " +
+                      (focus != nullptr ? G_OBJECT_TYPE_NAME(focus) : "nothing");
 }
 
 std::string DialogScript::failure() const {
     if (!failure_.empty() || pressed_)
         return failure_;
     if (!noted_)
-        return "the dialog closed before the script saw its folder";
+        return "the dialog closed before the script saw its folder (" + answer_ + ")";
     return "the dialog closed before the script pressed a button (it showed " + folder +
-           ", chosen: " + (chosen.empty() ? "nothing" : chosen) + ")";
+           ", chosen: " + (chosen.empty() ? "nothing" : chosen) + "; " + answer_ + ")";
 }
 
 // Ends a dialog that does not get where the script waits, with "Abbrechen", so that the test
@@ -138,6 +151,11 @@ gboolean DialogScript::step() {
     }
     if (dialog == nullptr)
         return patient ? G_SOURCE_CONTINUE : giveUp("a file dialog to be shown");
+    if (watched_ == nullptr) {
+        watched_ = dialog;
+        g_object_add_weak_pointer(G_OBJECT(watched_), reinterpret_cast<gpointer*>(&watched_));
+        g_signal_connect(dialog, "response", G_CALLBACK(answered), this);
+    }
     GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
     // The dialog looks its folder up in the background; wait for it, within bounds.
     const std::string current = taken(gtk_file_chooser_get_current_folder(chooser));

@@ -33,6 +33,7 @@ class DialogScript {
     std::string title, folder, chosen, accept, cancel, accessibleId;
 
   private:
+    static void answered(GtkDialog* dialog, gint response, gpointer data);
     gboolean giveUp(const std::string& waitedFor);
     static gboolean tick(gpointer data);
     gboolean step();
@@ -52,4 +53,7 @@ class DialogScript {
     bool typedIn_ = false;
     std::string pressedCaption_;
     std::string failure_;
+    // The dialog the script found, while it lives, and how it was answered.
+    GtkWidget* watched_ = nullptr;
+    std::string answer_;
 };

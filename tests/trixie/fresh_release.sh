@@ -6,7 +6,8 @@
 # package sources this machine's apt uses, in a temporary folder of its own that is removed
 # afterwards. Commands in the root run in mount and process namespaces of their own, so its
 # mounts and processes end with it. Needs root or sudo.
-# Usage: fresh_release.sh SOURCE_DIR [RELEASE]
+# With --whole, the README's whole test command runs there instead (but this entry itself).
+# Usage: fresh_release.sh SOURCE_DIR [RELEASE] [--whole]
 set -euo pipefail
 if [ "${1:-}" = "--enter" ]; then
     root="$2"
@@ -26,6 +27,7 @@ if [ "${1:-}" = "--enter" ]; then
 fi
 source_dir="$(realpath "$1")"
 release="${2:-trixie}"
+whole="${3:-}"
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
 
@@ -73,6 +75,15 @@ inside='
     ctest --output-on-failure \
         -R "^package\\.(desktop_entry_valid|metainfo_valid|metainfo_pedantic|manual_pages|window_identity_wayland)\$"
 '
+if [ "$whole" = "--whole" ]; then
+    inside='
+        set -euo pipefail
+        cd /src
+        start=$SECONDS
+        bash scripts/test.sh -LE "^trixie\$"
+        echo "   the whole test command in $((SECONDS - start)) s"
+'
+fi
 # A /dev of its own (a few device nodes on a tmpfs, its own terminals), /proc and /dev/shm for
 # the root, in a mount namespace of their own: nothing of the machine's tree is mounted into it.
 $sudo unshare --mount --pid --fork --propagation private "$0" --enter "$root" "$inside"
