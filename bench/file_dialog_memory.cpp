@@ -1,19 +1,22 @@
-// The resident memory over many uses of the file dialog, to tell GTK's own growth from ours:
-//   kelmora  "Hefestamm laden"'s dialog, as the program uses it (a new chooser for each use);
-//   bare     GTK's chooser alone, made, shown and destroyed for each use, none of our code;
-//   reused   GTK's chooser alone, made once and shown again for each use.
-// Each use shows the dialog in a folder of a few profiles and cancels it once the folder is
-// read. Needs a display (xvfb-run -a, or a Wayland compositor).
-//   file_dialog_memory MODE [USES]
+// The resident memory over many uses of the file dialog, to tell GTK's own growth from ours.
+// Each use is played as the stress entries play it (tests/forms/dialog_script.h): a file
+// confirmed, the dialog cancelled, a name typed after Ctrl+L, the same file twice, a file in
+// another folder, six uses a round:
+//   kelmora  "Hefestamm laden"'s dialog as the program uses it (platform::TOpenDialog);
+//   bare     GTK's chooser alone, made, shown and destroyed for each use, none of our code.
+// With `quick`, each use is only shown and cancelled once its folder is read.
+// Needs a display (xvfb-run -a, or a Wayland compositor).
+//   file_dialog_memory kelmora|bare [ROUNDS] [quick]
 #include "platform/desktop/open_dialog.h"
+#include "tests/forms/dialog_script.h"
 
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -30,133 +33,147 @@ long residentKiB() {
     return 0;
 }
 
-GtkWidget* shownFileDialog() {
-    GList* windows = gtk_window_list_toplevels();
-    GtkWidget* found = nullptr;
-    for (GList* w = windows; w != nullptr; w = w->next)
-        if (GTK_IS_FILE_CHOOSER_DIALOG(w->data) && gtk_widget_get_mapped(GTK_WIDGET(w->data)))
-            found = GTK_WIDGET(w->data);
-    g_list_free(windows);
-    return found;
-}
-
-// Cancels the shown dialog once it shows its folder; gives up after 10 s.
-gboolean cancelWhenRead(gpointer data) {
-    auto* ticks = static_cast<int*>(data);
-    GtkWidget* dialog = shownFileDialog();
-    gchar* folder =
-        dialog ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog)) : nullptr;
-    if (folder == nullptr && ++*ticks < 1000)
-        return G_SOURCE_CONTINUE;
-    g_free(folder);
-    if (dialog != nullptr)
-        gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
-    return G_SOURCE_REMOVE;
-}
-
 void settle() {
     while (gtk_events_pending())
         gtk_main_iteration_do(FALSE);
 }
 
-struct Shown {
+std::string fileIn(const std::string& folder, const char* name, const char* text) {
+    gchar* path = g_build_filename(folder.c_str(), name, nullptr);
+    g_file_set_contents(path, text, -1, nullptr);
+    std::string made = path;
+    g_free(path);
+    return made;
+}
+
+struct Answer {
     GMainLoop* loop;
+    gint response = GTK_RESPONSE_CANCEL;
 };
 
-void answered(GtkNativeDialog*, gint, gpointer data) {
-    g_main_loop_quit(static_cast<Shown*>(data)->loop);
+void answered(GtkNativeDialog*, gint response, gpointer data) {
+    auto* answer = static_cast<Answer*>(data);
+    answer->response = response;
+    g_main_loop_quit(answer->loop);
 }
 
-// Shows GTK's chooser in `folder` and waits until cancelled.
-void showBare(GtkFileChooserNative* dialog, const std::string& folder) {
-    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(dialog), folder.c_str());
-    Shown shown{g_main_loop_new(nullptr, FALSE)};
-    const gulong handler = g_signal_connect(dialog, "response", G_CALLBACK(answered), &shown);
-    int ticks = 0;
-    g_timeout_add(10, cancelWhenRead, &ticks);
-    gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
-    g_main_loop_run(shown.loop);
-    g_main_loop_unref(shown.loop);
-    g_signal_handler_disconnect(dialog, handler);
-}
+// GTK's chooser alone, as an application would use it without any of our code.
+class BareDialog {
+  public:
+    explicit BareDialog(GtkWindow* parent, std::string folder)
+        : parent_(parent), folder_(std::move(folder)) {}
+    void Execute() {
+        GtkFileChooserNative* dialog = gtk_file_chooser_native_new(
+            "Open existing file", parent_, GTK_FILE_CHOOSER_ACTION_OPEN, "_Öffnen", "_Abbrechen");
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        if (!chosen_.empty())
+            gtk_file_chooser_set_filename(chooser, chosen_.c_str());
+        else
+            gtk_file_chooser_set_current_folder(chooser, folder_.c_str());
+        Answer answer{g_main_loop_new(nullptr, FALSE)};
+        g_signal_connect(dialog, "response", G_CALLBACK(answered), &answer);
+        gtk_native_dialog_show(GTK_NATIVE_DIALOG(dialog));
+        g_main_loop_run(answer.loop);
+        g_main_loop_unref(answer.loop);
+        chosen_.clear();
+        if (answer.response == GTK_RESPONSE_ACCEPT) {
+            gchar* name = gtk_file_chooser_get_filename(chooser);
+            if (name != nullptr) {
+                chosen_ = name;
+                gchar* folder = g_path_get_dirname(name);
+                folder_ = folder;
+                g_free(folder);
+            }
+            g_free(name);
+        }
+        gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
+        g_object_unref(dialog);
+    }
 
-GtkFileChooserNative* newChooser(GtkWindow* parent) {
-    return gtk_file_chooser_native_new("Open existing file", parent, GTK_FILE_CHOOSER_ACTION_OPEN,
-                                       "_Öffnen", "_Abbrechen");
-}
+  private:
+    GtkWindow* parent_;
+    std::string folder_;
+    std::string chosen_;
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
     gtk_init(&argc, &argv);
     const std::string mode = argc > 1 ? argv[1] : "";
-    const int uses = argc > 2 ? std::atoi(argv[2]) : 600;
-    if ((mode != "kelmora" && mode != "bare" && mode != "reused") || uses <= 0) {
-        std::fprintf(stderr, "usage: file_dialog_memory kelmora|bare|reused [USES]\n");
+    const int rounds = argc > 2 ? std::atoi(argv[2]) : 100;
+    const bool quick = argc > 3 && std::string(argv[3]) == "quick";
+    if ((mode != "kelmora" && mode != "bare") || rounds <= 0) {
+        std::fprintf(stderr, "usage: file_dialog_memory kelmora|bare [ROUNDS] [quick]\n");
         return 2;
     }
-    gchar* folder = g_dir_make_tmp("kelmora-bench-XXXXXX", nullptr);
-    for (const char* name : {"a.yea", "b.yea", "c.yea"}) {
-        gchar* path = g_build_filename(folder, name, nullptr);
-        g_file_set_contents(path, "Hefe\n10\n12\nEine Hefe.\n", -1, nullptr);
-        g_free(path);
-    }
+    gchar* hereMade = g_dir_make_tmp("kelmora-bench-XXXXXX", nullptr);
+    gchar* thereMade = g_dir_make_tmp("kelmora-bench-XXXXXX", nullptr);
+    const std::string here = hereMade, there = thereMade;
+    g_free(hereMade);
+    g_free(thereMade);
+    const std::string first = fileIn(here, "a_erste.yea", "Musterhefe\n10\n12\nEine Hefe.\n");
+    const std::string second = fileIn(here, "riesling.yea", "Riesling-Hefe\n11\n13\nWeiss.\n");
+    const std::string other = fileIn(there, "b.yea", "Andere Hefe\n10\n12\nAnderswo.\n");
+
     GtkWidget* parent = gtk_window_new(GTK_WINDOW_TOPLEVEL);
     gtk_widget_show(parent);
     settle();
-
-    // Our dialog opens in the working folder.
+    // Our dialog opens in the working folder at first.
     gchar* working = g_get_current_dir();
-    g_chdir(folder);
+    g_chdir(here.c_str());
     platform::TOpenDialog ours;
     ours.Title = "Open existing file";
     ours.DefaultExt = ".*.yea";
     ours.Filter = "*.yea";
-    GtkFileChooserNative* kept = mode == "reused" ? newChooser(GTK_WINDOW(parent)) : nullptr;
+    BareDialog bare(GTK_WINDOW(parent), here);
 
-    const long before = residentKiB();
-    std::printf("%s: %ld KiB before the first use\n", mode.c_str(), before);
-    long atHundred = 0;
-    for (int use = 1; use <= uses; ++use) {
-        if (mode == "kelmora") {
-            ours.FileName.clear();
-            int ticks = 0;
-            g_timeout_add(10, cancelWhenRead, &ticks);
+    int failed = 0;
+    auto use = [&](DialogScript&& script) {
+        if (mode == "kelmora")
             ours.Execute(GTK_WINDOW(parent));
-        } else if (mode == "bare") {
-            GtkFileChooserNative* dialog = newChooser(GTK_WINDOW(parent));
-            showBare(dialog, folder);
-            gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(dialog));
-            g_object_unref(dialog);
-        } else {
-            showBare(kept, folder);
-        }
+        else
+            bare.Execute();
         settle();
-        if (use == 100)
-            atHundred = residentKiB();
-        if (use % 100 == 0) {
+        if (!script.opened())
+            ++failed;
+    };
+    const long before = residentKiB();
+    std::printf("%s%s: %ld KiB before the first use\n", mode.c_str(), quick ? " quick" : "",
+                before);
+    long atRound10 = 0;
+    for (int round = 1; round <= rounds; ++round) {
+        if (quick) {
+            for (int n = 0; n < 6; ++n)
+                use(DialogScript(std::nullopt));
+        } else {
+            use(DialogScript(first));
+            use(DialogScript(std::nullopt));
+            use(DialogScript(DialogScript::Typed{"riesling"}));
+            use(DialogScript(first));
+            use(DialogScript(first));
+            use(DialogScript(other));
+        }
+        if (round == 10)
+            atRound10 = residentKiB();
+        if (round % 10 == 0) {
             const long now = residentKiB();
-            std::printf("after %5d uses: %ld KiB", use, now);
-            if (use > 100)
-                std::printf(" (%+.2f KiB a use since use 100)",
-                            double(now - atHundred) / (use - 100));
+            std::printf("after %5d uses: %ld KiB", round * 6, now);
+            if (round > 10)
+                std::printf(" (%+.2f KiB a use since use 60)",
+                            double(now - atRound10) / ((round - 10) * 6));
             std::printf("\n");
             std::fflush(stdout);
         }
     }
-    if (kept != nullptr) {
-        gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(kept));
-        g_object_unref(kept);
-    }
+    if (failed > 0)
+        std::printf("%d uses did not go as played\n", failed);
     gtk_widget_destroy(parent);
     g_chdir(working);
     g_free(working);
-    for (const char* name : {"a.yea", "b.yea", "c.yea"}) {
-        gchar* path = g_build_filename(folder, name, nullptr);
-        g_remove(path);
-        g_free(path);
-    }
-    g_rmdir(folder);
-    g_free(folder);
+    for (const std::string& file : {first, second, other})
+        g_remove(file.c_str());
+    g_rmdir(here.c_str());
+    g_rmdir(there.c_str());
     return 0;
 }

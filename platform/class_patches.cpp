@@ -352,25 +352,24 @@ void decodePicturesAtDeclaredSize(PictureDecoder decode) {
 // (set_button_image in gtk/gtkpathbar.c), whenever it makes such a button before it has the
 // icon, and again for every such button it shows when the icon theme or screen changes
 // (reload_icons). The answer (set_button_image_get_info_cb) writes the icon into the button's
-// picture through the button's data. Nothing cancels that query but a newer query for the same
+// picture through the button's data, which is freed when the button is disposed (a weak
+// reference, button_data_free). Nothing cancels the query but a newer query for the same
 // button, or the path bar's dispose, which cancels all of them. So two ways of changing the
 // folder while it runs make the answer meet freed memory:
-// - The path bar shows the new folder and removes the old buttons (gtk_path_bar_clear_buttons):
-//   a removed button is finalized, and its data with it (button_data_free); GTK then ends the
-//   program with "assertion failed: (cancellable == data->button_data->cancellable)", or
-//   writes into the freed picture.
+// - The path bar shows the new folder and removes the old buttons (gtk_path_bar_clear_buttons),
+//   which then go with their last reference.
 // - The folder changes again while the path bar is still making the buttons for the last one:
-//   it destroys the new buttons, which were never added to it (gtk_path_bar_set_file_finish),
-//   and with them their pictures, while their data stays; GTK then writes the icon into a
-//   freed picture ("gtk_image_set_from_gicon: assertion 'GTK_IS_IMAGE (image)' failed", or
-//   worse).
-// Any quick change of folder does it: a click in the sidebar or on the path bar, a typed path;
-// no order of the program's own calls can prevent it. So every button a path bar removes is
-// kept until the path bar is finalized, after its dispose has cancelled every query; and the
-// still empty picture of a button destroyed outside a path bar is kept until its icon has
-// arrived, or until no path bar is left whose query could bring it. Checked on GTK 3.24.38
-// (3.24.49 has the same code there). Guarded by the stress entries dialog_stress and
-// dialog_stress_wayland (tests/forms/dialog_stress_test.cpp), which fail without it.
+//   it destroys the new buttons, which were never added to it (gtk_path_bar_set_file_finish).
+// GTK then ends the program with "assertion failed: (cancellable ==
+// data->button_data->cancellable)", or writes into a freed picture ("gtk_image_set_from_gicon:
+// assertion 'GTK_IS_IMAGE (image)' failed", or worse). Any quick change of folder does it: a
+// click in the sidebar or on the path bar, a typed path; no order of the program's own calls
+// can prevent it. So every button a path bar removes is kept until the path bar is finalized,
+// after its dispose has cancelled every query; and a button destroyed outside a path bar while
+// its picture still waits for the icon is destroyed only once the icon has arrived, or once no
+// path bar is left whose query could bring it. Checked on GTK 3.24.38 (3.24.49 has the same
+// code there). Guarded by the stress entries dialog_stress and dialog_stress_wayland
+// (tests/forms/dialog_stress_test.cpp), which fail without it.
 
 namespace {
 
@@ -381,13 +380,13 @@ void (*toggleButtonDispose)(GObject*) = nullptr;
 
 constexpr char kRemovedButtons[] = "kelmora-removed-buttons";
 constexpr char kCounted[] = "kelmora-counted-path-bar";
-// Set on a kept button when it is let go: its path bar has cancelled its queries.
+// Set on a button whose query can no longer answer: it is disposed at once.
 constexpr char kNoIconToCome[] = "kelmora-no-icon-to-come";
 
 // Path bars constructed and not yet disposed; while there is none, no icon query can answer.
 int livePathBars = 0;
-// Pictures of destroyed buttons, kept while their icon may still come.
-GList* awaitedPictures = nullptr;
+// Destroyed buttons whose dispose waits for their icon.
+GList* awaitingButtons = nullptr;
 
 // The picture of a path bar's button: a root button shows only a picture, a home or desktop
 // button a picture beside its name; a plain folder's button none.
@@ -406,37 +405,41 @@ GtkImage* buttonPicture(GtkWidget* button) {
     return picture;
 }
 
-void pictureFilled(GObject* picture, GParamSpec*, gpointer);
+void iconArrived(GObject* picture, GParamSpec*, gpointer button);
 
-void stopAwaiting(gpointer picture) {
-    g_signal_handlers_disconnect_by_func(picture, reinterpret_cast<gpointer>(pictureFilled),
-                                         nullptr);
-    g_object_unref(picture);
+// Lets the button's dispose run now: GTK's own, which the destroy asked for.
+void destroyNow(GtkWidget* button) {
+    awaitingButtons = g_list_remove(awaitingButtons, button);
+    if (GtkImage* picture = buttonPicture(button))
+        g_signal_handlers_disconnect_by_func(picture, reinterpret_cast<gpointer>(iconArrived),
+                                             button);
+    g_object_set_data(G_OBJECT(button), kNoIconToCome, GINT_TO_POINTER(1));
+    gtk_widget_destroy(button);
 }
 
-gboolean releasePicture(gpointer picture) {
-    g_object_unref(picture);
+gboolean destroyAfterTheAnswer(gpointer button) {
+    if (g_list_find(awaitingButtons, button) != nullptr)
+        destroyNow(GTK_WIDGET(button));
     return G_SOURCE_REMOVE;
 }
 
-// Once the icon is in, the picture is let go, after the answer that brought it has finished.
-void pictureFilled(GObject* picture, GParamSpec*, gpointer) {
-    if (gtk_image_get_storage_type(GTK_IMAGE(picture)) == GTK_IMAGE_EMPTY)
-        return;
-    g_signal_handlers_disconnect_by_func(picture, reinterpret_cast<gpointer>(pictureFilled),
-                                         nullptr);
-    awaitedPictures = g_list_remove(awaitedPictures, picture);
-    g_idle_add(releasePicture, picture);
+// The answer is still at work on the button's data when the icon comes in.
+void iconArrived(GObject* picture, GParamSpec*, gpointer button) {
+    if (gtk_image_get_storage_type(GTK_IMAGE(picture)) != GTK_IMAGE_EMPTY)
+        g_idle_add(destroyAfterTheAnswer, button);
 }
 
-void disposeKeepingAwaitedPicture(GObject* object) {
-    GtkImage* picture = buttonPicture(GTK_WIDGET(object));
-    if (livePathBars > 0 && gtk_widget_get_parent(GTK_WIDGET(object)) == nullptr &&
-        picture != nullptr && gtk_image_get_storage_type(picture) == GTK_IMAGE_EMPTY &&
-        g_object_get_data(object, kNoIconToCome) == nullptr &&
-        g_list_find(awaitedPictures, picture) == nullptr) {
-        awaitedPictures = g_list_prepend(awaitedPictures, g_object_ref(picture));
-        g_signal_connect(picture, "notify::storage-type", G_CALLBACK(pictureFilled), nullptr);
+void disposeOnceNoIconCanCome(GObject* object) {
+    GtkWidget* button = GTK_WIDGET(object);
+    if (g_list_find(awaitingButtons, button) != nullptr)
+        return;
+    GtkImage* picture = buttonPicture(button);
+    if (livePathBars > 0 && gtk_widget_get_parent(button) == nullptr && picture != nullptr &&
+        gtk_image_get_storage_type(picture) == GTK_IMAGE_EMPTY &&
+        g_object_get_data(object, kNoIconToCome) == nullptr) {
+        awaitingButtons = g_list_prepend(awaitingButtons, button);
+        g_signal_connect(picture, "notify::storage-type", G_CALLBACK(iconArrived), button);
+        return;
     }
     toggleButtonDispose(object);
 }
@@ -467,8 +470,8 @@ void disposeCounted(GObject* pathBar) {
     pathBarDispose(pathBar);
     if (g_object_steal_data(pathBar, kCounted) == nullptr || --livePathBars > 0)
         return;
-    g_list_free_full(awaitedPictures, stopAwaiting);
-    awaitedPictures = nullptr;
+    while (awaitingButtons != nullptr)
+        destroyNow(GTK_WIDGET(awaitingButtons->data));
 }
 
 } // namespace
@@ -491,7 +494,7 @@ void keepFolderButtonsWhileTheirIconIsAsked() {
     pathBarClass->remove = removeKeepingTheButton;
     auto* toggleClass = static_cast<GObjectClass*>(g_type_class_ref(GTK_TYPE_TOGGLE_BUTTON));
     toggleButtonDispose = toggleClass->dispose;
-    toggleClass->dispose = disposeKeepingAwaitedPicture;
+    toggleClass->dispose = disposeOnceNoIconCanCome;
 }
 
 } // namespace platform

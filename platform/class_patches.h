@@ -32,9 +32,8 @@ void buildPagesForAssistiveTechnology(void (*buildPartOf)(GtkWidget* container))
 using PictureDecoder = GdkPixbuf* (*)(const char* resource, int width, int height);
 void decodePicturesAtDeclaredSize(PictureDecoder decode);
 
-// The file dialog's path bar keeps the folder buttons it removes or destroys, and their
-// pictures, while GTK's query for their icon may still answer, so that the answer never meets
-// a freed button or picture.
+// The file dialog's path bar keeps the folder buttons it removes or destroys while GTK's
+// query for their icon may still answer, so that the answer never meets a freed button.
 void keepFolderButtonsWhileTheirIconIsAsked();
 
 } // namespace platform

@@ -50,14 +50,19 @@ $sudo mmdebstrap --quiet --variant=minbase --mode=root --dpkgopt=force-unsafe-io
     --aptopt='Acquire::Languages "none"' "$release" "$root" "${sources[@]}"
 echo "   made in $((SECONDS - start)) s"
 
-# The sources as git has them, without build folders.
-$sudo mkdir "$root/src"
-(cd "$source_dir" &&
-    git ls-files -z --cached --others --exclude-standard |
-    while IFS= read -r -d '' file; do
-        if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
-    done |
-    tar --create --null --files-from=- --file=-) | $sudo tar --extract --file=- --directory="$root/src"
+# The sources as git has them, without build folders; for the whole test command, which builds
+# the package from what git tracks, a clone of what is committed, as CI has it.
+if [ "$whole" = "--whole" ]; then
+    $sudo git clone --quiet --no-local "$source_dir" "$root/src"
+else
+    $sudo mkdir "$root/src"
+    (cd "$source_dir" &&
+        git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+        done |
+        tar --create --null --files-from=- --file=-) | $sudo tar --extract --file=- --directory="$root/src"
+fi
 
 # Inside: the README's set-up for the tests, the build, the unit and form tests and the package
 # checks that need no package build.
