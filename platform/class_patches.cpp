@@ -365,11 +365,10 @@ void decodePicturesAtDeclaredSize(PictureDecoder decode) {
 // assertion 'GTK_IS_IMAGE (image)' failed", or worse). Any quick change of folder does it: a
 // click in the sidebar or on the path bar, a typed path; no order of the program's own calls
 // can prevent it. So every button a path bar removes is kept until the path bar is finalized,
-// after its dispose has cancelled every query; and a button destroyed outside a path bar while
-// its picture still waits for the icon is destroyed only once the icon has arrived, or once no
-// path bar is left whose query could bring it. Checked on GTK 3.24.38 (3.24.49 has the same
-// code there). Guarded by the stress entries dialog_stress and dialog_stress_wayland
-// (tests/forms/dialog_stress_test.cpp), which fail without it.
+// after its dispose has cancelled every query; and the dispose of a button with a picture,
+// destroyed outside a path bar, waits until no path bar is left whose query could answer. Checked
+// on GTK 3.24.38 (3.24.49 has the same code there). Guarded by the stress entries dialog_stress and
+// dialog_stress_wayland (tests/forms/dialog_stress_test.cpp), which fail without it.
 
 namespace {
 
@@ -380,12 +379,12 @@ void (*toggleButtonDispose)(GObject*) = nullptr;
 
 constexpr char kRemovedButtons[] = "kelmora-removed-buttons";
 constexpr char kCounted[] = "kelmora-counted-path-bar";
-// Set on a button whose query can no longer answer: it is disposed at once.
+// Set on a button whose queries can no longer answer: it is disposed at once.
 constexpr char kNoIconToCome[] = "kelmora-no-icon-to-come";
 
 // Path bars constructed and not yet disposed; while there is none, no icon query can answer.
 int livePathBars = 0;
-// Destroyed buttons whose dispose waits for their icon.
+// Destroyed buttons whose dispose waits until no path bar is left.
 GList* awaitingButtons = nullptr;
 
 // The picture of a path bar's button: a root button shows only a picture, a home or desktop
@@ -405,40 +404,22 @@ GtkImage* buttonPicture(GtkWidget* button) {
     return picture;
 }
 
-void iconArrived(GObject* picture, GParamSpec*, gpointer button);
-
 // Lets the button's dispose run now: GTK's own, which the destroy asked for.
 void destroyNow(GtkWidget* button) {
     awaitingButtons = g_list_remove(awaitingButtons, button);
-    if (GtkImage* picture = buttonPicture(button))
-        g_signal_handlers_disconnect_by_func(picture, reinterpret_cast<gpointer>(iconArrived),
-                                             button);
     g_object_set_data(G_OBJECT(button), kNoIconToCome, GINT_TO_POINTER(1));
     gtk_widget_destroy(button);
 }
 
-gboolean destroyAfterTheAnswer(gpointer button) {
-    if (g_list_find(awaitingButtons, button) != nullptr)
-        destroyNow(GTK_WIDGET(button));
-    return G_SOURCE_REMOVE;
-}
-
-// The answer is still at work on the button's data when the icon comes in.
-void iconArrived(GObject* picture, GParamSpec*, gpointer button) {
-    if (gtk_image_get_storage_type(GTK_IMAGE(picture)) != GTK_IMAGE_EMPTY)
-        g_idle_add(destroyAfterTheAnswer, button);
-}
-
-void disposeOnceNoIconCanCome(GObject* object) {
+// A button with a picture, destroyed outside a path bar, may still wait for its icon, or may
+// have got it with another query still to answer: it is disposed once no path bar is left.
+void disposeOnceNoPathBarIsLeft(GObject* object) {
     GtkWidget* button = GTK_WIDGET(object);
     if (g_list_find(awaitingButtons, button) != nullptr)
         return;
-    GtkImage* picture = buttonPicture(button);
-    if (livePathBars > 0 && gtk_widget_get_parent(button) == nullptr && picture != nullptr &&
-        gtk_image_get_storage_type(picture) == GTK_IMAGE_EMPTY &&
-        g_object_get_data(object, kNoIconToCome) == nullptr) {
+    if (livePathBars > 0 && gtk_widget_get_parent(button) == nullptr &&
+        buttonPicture(button) != nullptr && g_object_get_data(object, kNoIconToCome) == nullptr) {
         awaitingButtons = g_list_prepend(awaitingButtons, button);
-        g_signal_connect(picture, "notify::storage-type", G_CALLBACK(iconArrived), button);
         return;
     }
     toggleButtonDispose(object);
@@ -494,7 +475,7 @@ void keepFolderButtonsWhileTheirIconIsAsked() {
     pathBarClass->remove = removeKeepingTheButton;
     auto* toggleClass = static_cast<GObjectClass*>(g_type_class_ref(GTK_TYPE_TOGGLE_BUTTON));
     toggleButtonDispose = toggleClass->dispose;
-    toggleClass->dispose = disposeOnceNoIconCanCome;
+    toggleClass->dispose = disposeOnceNoPathBarIsLeft;
 }
 
 } // namespace platform
