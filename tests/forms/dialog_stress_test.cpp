@@ -98,6 +98,7 @@ TEST(DialogStress, OpenedAndEndedQuicklyHundredsOfTimes) {
     auto loaded = [] { return hauptForm().LabelHefe.Caption(); };
 
     const long before = residentKiB();
+    long afterTen = before;
     std::printf("resident memory before the first use: %ld KiB\n", before);
     std::fflush(stdout);
     const int total = rounds();
@@ -121,10 +122,19 @@ TEST(DialogStress, OpenedAndEndedQuicklyHundredsOfTimes) {
         use(DialogScript(other));
         EXPECT_EQ(dialog.FileName, other);
         EXPECT_EQ(loaded(), "Andere Hefe");
+        // The first uses load what GTK's chooser needs once; the growth after them is told
+        // apart.
         if (round % 10 == 0) {
             const long now = residentKiB();
-            std::printf("after %4d uses: %ld KiB (%+.1f KiB a use)\n", round * kUsesPerRound, now,
+            if (round == 10)
+                afterTen = now;
+            std::printf("after %4d uses: %ld KiB (%+.1f KiB a use", round * kUsesPerRound, now,
                         double(now - before) / (round * kUsesPerRound));
+            if (round > 10)
+                std::printf("; %+.1f KiB a use since use %d",
+                            double(now - afterTen) / ((round - 10) * kUsesPerRound),
+                            10 * kUsesPerRound);
+            std::printf(")\n");
             std::fflush(stdout);
         }
     }
