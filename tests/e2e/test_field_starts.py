@@ -164,16 +164,31 @@ def test_a_narrow_field_shows_a_whole_figure_or_an_ellipsis_alone(start_kelmora,
             wait_for(lambda: description(kelmora, name) == figure,
                      message=f"the tooltip of {name} to read {figure}")
         boxes = {name: kelmora.extents(name) for name in ("AlkTolMinEdit", "AlkTolMaxEdit")}
-        shot = screenshot()
+        faults = []
+
+        def drawn_whole_or_an_ellipsis():
+            """The screenshot once both fields are drawn as they left the focus: the tooltip
+            is set with the text, the field's form of it only at its next drawing."""
+            shot = screenshot()
+            faults[:] = []
+            for name, box in boxes.items():
+                drawn, inside = ink(shot, box, float(scale))
+                if drawn is None:
+                    faults.append(f"{name}: nothing drawn")
+                    continue
+                top, bottom, left, right = drawn
+                # Nothing is cut at the field's edge: a whole figure or form, or "…".
+                if right >= inside - 1:
+                    faults.append(f"{name}: {drawn} in {box}, cut at the edge")
+                # Only the dots of "…": no digit, sign or "E" stands there, whose strokes reach
+                # up a good part of the field's height.
+                if (scale == "1" or name == "AlkTolMinEdit") and bottom - top + 1 > box[3] * 0.2:
+                    faults.append(f"{name}: {drawn} in {box}, more than an ellipsis")
+            return None if faults else shot
+
+        try:
+            shot = wait_for(drawn_whole_or_an_ellipsis, message=f"{low} and {high} drawn")
+        except AssertionError as timed_out:
+            raise AssertionError(f"{timed_out}: " + "; ".join(faults)) from None
         assert boxes == {name: kelmora.extents(name) for name in boxes}, "the page moved"
         keep(shot, f"narrow_{low}_{high}_text{scale}")
-        for name, box in boxes.items():
-            drawn, inside = ink(shot, box, float(scale))
-            assert drawn is not None, f"{name}: nothing drawn"
-            top, bottom, left, right = drawn
-            # Nothing is cut at the field's edge: a whole figure or form, or "…".
-            assert right < inside - 1, f"{name}: {drawn} in {box}"
-            # Only the dots of "…": no digit, sign or "E" stands there, whose strokes reach up
-            # a good part of the field's height.
-            if scale == "1" or name == "AlkTolMinEdit":
-                assert bottom - top + 1 <= box[3] * 0.2, f"{name}: {drawn} in {box}"
