@@ -9,29 +9,17 @@
 //   file_dialog_memory kelmora|bare [ROUNDS] [quick]
 #include "platform/desktop/open_dialog.h"
 #include "tests/forms/dialog_script.h"
+#include "tests/resident_memory.h"
 
 #include <glib/gstdio.h>
 #include <gtk/gtk.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <optional>
 #include <string>
 
 namespace {
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    return 0;
-}
 
 void settle() {
     while (gtk_events_pending())

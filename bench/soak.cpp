@@ -6,9 +6,9 @@
 #include "forms/main/THauptForm.h"
 #include "forms/startup.h"
 #include "platform/framework/application.h"
+#include "tests/resident_memory.h"
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 #include <sys/resource.h>
 
@@ -16,15 +16,6 @@ using namespace kelmora;
 using namespace platform;
 
 namespace {
-
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0)
-            return std::stol(line.substr(6));
-    return -1;
-}
 
 long peakKiB() {
     rusage usage{};

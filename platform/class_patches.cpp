@@ -350,9 +350,9 @@ void decodePicturesAtDeclaredSize(PictureDecoder decode) {
 // ---- GtkContainerClass::remove; GtkToggleButton: GObjectClass::dispose --------------------------
 // The path bar asks for the icon of its home and desktop buttons in the background
 // (set_button_image in gtk/gtkpathbar.c), whenever it makes such a button before it has the
-// icon, and again for every such button it shows when the icon theme or screen changes
-// (reload_icons). The answer (set_button_image_get_info_cb) writes the icon into the button's
-// picture through the button's data, which is freed when the button is disposed (a weak
+// icon, and again for every such button it shows at each change of its style, the icon theme
+// or the screen (reload_icons). The answer (set_button_image_get_info_cb) writes the icon into the
+// button's picture through the button's data, which is freed when the button is disposed (a weak
 // reference, button_data_free). Nothing cancels the query but a newer query for the same
 // button, or the path bar's dispose, which cancels all of them. So two ways of changing the
 // folder while it runs make the answer meet freed memory:

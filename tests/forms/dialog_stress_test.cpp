@@ -6,6 +6,7 @@
 #include "dialog_script.h"
 #include "form_support.h"
 #include "forms/main/Hefe.h"
+#include "tests/resident_memory.h"
 #include "tests/temp_folder.h"
 #include "tests/yeast_sample.h"
 
@@ -15,24 +16,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 
 namespace {
-
-// The process's resident memory in KiB, as /proc tells it.
-long residentKiB() {
-    std::ifstream status("/proc/self/status");
-    std::string word;
-    while (status >> word)
-        if (word == "VmRSS:") {
-            long kib = 0;
-            status >> kib;
-            return kib;
-        }
-    return 0;
-}
 
 // Uses of the dialog per round below; KELMORA_DIALOG_ROUNDS sets the rounds (default 50), so
 // that a longer run shows where the memory levels off.
