@@ -368,7 +368,9 @@ void decodePicturesAtDeclaredSize(PictureDecoder decode) {
 // after its dispose has cancelled every query; and the dispose of a button with a picture,
 // destroyed outside a path bar, waits until no path bar is left whose query could answer. Checked
 // on GTK 3.24.38 (3.24.49 has the same code there). Guarded by the stress entries dialog_stress and
-// dialog_stress_wayland (tests/forms/dialog_stress_test.cpp), which fail without it.
+// dialog_stress_wayland (tests/forms/dialog_stress_test.cpp), which fail without it, and, for the
+// program's first dialog, by the form test
+// FirstUse.TheFirstFileDialogKeepsTheFolderButtonsItRemovesUntilItHasGone.
 
 namespace {
 
@@ -460,10 +462,12 @@ void disposeCounted(GObject* pathBar) {
 void keepFolderButtonsWhileTheirIconIsAsked() {
     if (pathBarRemove != nullptr)
         return;
-    // GTK registers its path bar's class with the file chooser's.
-    g_type_class_unref(g_type_class_ref(GTK_TYPE_FILE_CHOOSER_WIDGET));
-    const GType pathBar = g_type_from_name("GtkPathBar");
-    if (pathBar == 0)
+    // The path bar's class is GTK's own, registered only when the first file chooser is built
+    // from its layout; GtkBuilder finds it by its name before, as it does for that layout.
+    GtkBuilder* builder = gtk_builder_new();
+    const GType pathBar = gtk_builder_get_type_from_name(builder, "GtkPathBar");
+    g_object_unref(builder);
+    if (pathBar == G_TYPE_INVALID)
         return;
     auto* pathBarClass = static_cast<GtkContainerClass*>(g_type_class_ref(pathBar));
     auto* pathBarObject = G_OBJECT_CLASS(pathBarClass);

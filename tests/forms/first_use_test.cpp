@@ -4,9 +4,12 @@
 // CMakeLists.txt), which starts the windows as the program does.
 #include "form_support.h"
 #include "forms/startup.h"
+#include "platform/class_patches.h"
+#include "tests/temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -211,4 +214,80 @@ int main(int argc, char** argv) {
         return RUN_ALL_TESTS();
     startWindows(&argc, &argv);
     return RUN_ALL_TESTS();
+}
+
+namespace {
+
+// The path bar of a file chooser: the row of folder buttons above its list.
+GtkWidget* pathBarIn(GtkWidget* widget) {
+    if (std::string(G_OBJECT_TYPE_NAME(widget)) == "GtkPathBar")
+        return widget;
+    if (!GTK_IS_CONTAINER(widget))
+        return nullptr;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    GtkWidget* found = nullptr;
+    for (GList* child = children; child != nullptr && found == nullptr; child = child->next)
+        found = pathBarIn(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return found;
+}
+
+// The folder buttons the path bar shows now.
+std::vector<GtkWidget*> folderButtons(GtkWidget* pathBar) {
+    std::vector<GtkWidget*> buttons;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(pathBar));
+    for (GList* child = children; child != nullptr; child = child->next)
+        if (GTK_IS_TOGGLE_BUTTON(child->data))
+            buttons.push_back(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return buttons;
+}
+
+} // namespace
+
+// GTK asks for the home folder's icon in the background and writes it through the button
+// when it comes; so the buttons the path bar removes for another folder stay until the
+// dialog has gone, from the program's first dialog on (before, the first dialog of a run was
+// left as GTK has it), and then go.
+TEST_F(FirstUse, TheFirstFileDialogKeepsTheFolderButtonsItRemovesUntilItHasGone) {
+    platform::keepFolderButtonsWhileTheirIconIsAsked(); // as the open dialog does first
+    TempFolder first, second; // in the home folder: the path bar shows a home button
+    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+    GtkWidget* chooser = gtk_file_chooser_widget_new(GTK_FILE_CHOOSER_ACTION_OPEN);
+    gtk_container_add(GTK_CONTAINER(window), chooser);
+    gtk_window_set_default_size(GTK_WINDOW(window), 800, 500);
+    gtk_widget_show_all(window);
+    GtkWidget* pathBar = pathBarIn(chooser);
+    ASSERT_NE(pathBar, nullptr);
+
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), first.path().c_str());
+    ASSERT_TRUE(settleUntil([&] { return folderButtons(pathBar).size() >= 2; }))
+        << "the path bar did not show " << first.path();
+    const std::vector<GtkWidget*> shown = folderButtons(pathBar);
+    std::vector<GWeakRef> removed(shown.size());
+    for (size_t n = 0; n < shown.size(); ++n)
+        g_weak_ref_init(&removed[n], shown[n]);
+
+    gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), second.path().c_str());
+    ASSERT_TRUE(settleUntil([&] {
+        const std::vector<GtkWidget*> now = folderButtons(pathBar);
+        return !now.empty() && std::find(now.begin(), now.end(), shown.front()) == now.end();
+    })) << "the path bar did not show "
+        << second.path();
+    for (GWeakRef& button : removed) {
+        gpointer alive = g_weak_ref_get(&button);
+        EXPECT_NE(alive, nullptr) << "a removed folder button went while the dialog lived";
+        if (alive != nullptr)
+            g_object_unref(alive);
+    }
+
+    gtk_widget_destroy(window);
+    settle();
+    for (GWeakRef& button : removed) {
+        gpointer alive = g_weak_ref_get(&button);
+        EXPECT_EQ(alive, nullptr) << "a removed folder button outlived its dialog";
+        if (alive != nullptr)
+            g_object_unref(alive);
+        g_weak_ref_clear(&button);
+    }
 }
