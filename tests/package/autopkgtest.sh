@@ -56,7 +56,8 @@ with_subids() {
 # /tmp, as a system's own. The server removes what it makes there.
 server=(/usr/bin/env --unset=TMPDIR)
 set +e
-if with_subids timeout 60 unshare --user --map-auto --map-root-user true 2>/dev/null; then
+# A probe that does not end on its own is killed: it can hang inside a chroot.
+if with_subids timeout --kill-after=10 60 unshare --user --map-auto --map-root-user true 2>/dev/null; then
     with_subids autopkgtest --apt-upgrade --output-dir "$work/out" "$deb" "$dsc" -- \
         "${server[@]}" autopkgtest-virt-unshare --tarball "$work/root.tar" --prefix "$work/unpacked"
 else

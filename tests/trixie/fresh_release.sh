@@ -11,9 +11,6 @@
 set -euo pipefail
 if [ "${1:-}" = "--enter" ]; then
     root="$2"
-    # The root a mount point of its own, as a machine's / is: the package test's throwaway
-    # root is made with mounts of its own below it.
-    mount --bind "$root" "$root"
     mount -t proc proc "$root/proc"
     mount -t tmpfs -o mode=755 tmpfs "$root/dev"
     for node in "null 1 3" "zero 1 5" "full 1 7" "random 1 8" "urandom 1 9" "tty 5 0"; do
