@@ -27,6 +27,8 @@ class DialogScript {
     // Whether the script did its part in the dialog, which then closed; asked once the
     // dialog's Execute has returned.
     bool opened() const { return pressed_ && failure_.empty(); }
+    // Whether the script has ended: it did its part and the dialog closed, or it gave up.
+    bool finished() const { return source_ == 0; }
     std::string failure() const;
     // What the dialog showed when it opened: title, folder, the chosen file, the buttons, and
     // the name screen readers know it by.

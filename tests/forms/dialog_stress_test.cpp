@@ -46,13 +46,17 @@ struct CriticalCounter {
     int count = 0;
 };
 
-// Lets a closed dialog's work land, for at most a minute. Not a failure when the main loop is
-// still busy then, for with both cores busy that can take long: it is printed, with the use.
-void drain(int use) {
+// Lets the use end and a closed dialog's work land, for at most a minute. The dialog opens
+// when the main loop is idle, and GLib may tell of no pending event before it has run that
+// idle: the script's end is waited for, not only the events. Not a failure when the main loop
+// is still busy after a minute, for with both cores busy that can take long: it is printed,
+// with the use.
+void drain(int use, const DialogScript& script) {
     const gint64 start = g_get_monotonic_time();
     const gint64 deadline = start + 60 * G_USEC_PER_SEC;
-    while (gtk_events_pending() && g_get_monotonic_time() < deadline)
-        gtk_main_iteration_do(FALSE);
+    while ((!script.finished() || gtk_events_pending()) && g_get_monotonic_time() < deadline)
+        if (!g_main_context_iteration(nullptr, FALSE))
+            g_usleep(1000);
     const double seconds = double(g_get_monotonic_time() - start) / G_USEC_PER_SEC;
     if (seconds > 10)
         std::printf("use %d: the main loop was busy for %.0f s after the dialog closed%s\n", use,
@@ -78,7 +82,7 @@ TEST(DialogStress, OpenedAndEndedQuicklyHundredsOfTimes) {
     int uses = 0;
     auto use = [&uses](DialogScript&& script) {
         hauptForm().btHefeLadenClick(&hauptForm().btHefeLaden);
-        drain(++uses);
+        drain(++uses, script);
         EXPECT_TRUE(script.opened()) << "use " << uses << ": " << script.failure();
         return script.opened();
     };

@@ -226,7 +226,10 @@ class HefeLadenTest : public HefeTest {
     // Presses "Hefestamm laden" with the script ready to act in the dialog.
     void press(DialogScript& script) {
         hauptForm().btHefeLadenClick(&hauptForm().btHefeLaden);
-        settle();
+        // The dialog opens when the main loop is idle; GLib may tell of no pending event
+        // before it has run that idle: the script's end is what is waited for.
+        EXPECT_TRUE(settleUntil([&script] { return script.finished(); }))
+            << "the dialog script did not end";
         EXPECT_TRUE(script.opened()) << script.failure();
     }
 
